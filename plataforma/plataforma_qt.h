@@ -1,0 +1,57 @@
+// The platform of the measurement on Qt 6: the real pointer, precise Qt timers,
+// the local clock and the time format of the default locale.
+#pragma once
+
+#include "medicao/medicao.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+
+class QString;
+class QTimer;
+
+class TPlataforma_qt : public QObject, public TPlataforma {
+    Q_OBJECT
+
+public:
+    // Lives within the lifetime of the QGuiApplication.
+    explicit TPlataforma_qt(QObject* parent = nullptr);
+    ~TPlataforma_qt() override;
+
+    TPosicao le_ponteiro() override;
+    void move_ponteiro(TPosicao destino) override;
+    int passo_contador_cursor(bool subir) override;
+
+    void habilita_timer(TTimer timer) override;
+    void desabilita_timer(TTimer timer) override;
+    bool timer_habilitado(TTimer timer) const override;
+    void liga_timer(TTimer timer, std::function<void()> handler) override;
+
+    THora_local hora_local() override;
+    TConfig_hora config_hora() override { return config_hora_; }
+
+    bool ponteiro_oculto() const { return ponteiro_oculto_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QTimer* timer_de(TTimer timer) const { return timers_[static_cast<int>(timer)]; }
+    QTimer* cria_timer(const char* nome, int intervalo_ms, TTimer timer);
+    void oculta_ponteiro(bool ocultar);
+    void le_config_hora();
+
+    int contador_cursor_ = 0;
+    bool ponteiro_oculto_ = false;
+    bool xfixes_ = false;  // the X server can hide the pointer on the whole screen
+    std::array<std::function<void()>, 2> handlers_;
+    std::array<QTimer*, 2> timers_;
+    TConfig_hora config_hora_;
+};
+
+// The time settings that a locale's time format and AM/PM texts imply, e.g.
+// "h:mm:ss AP" -> separator ":", 12-hour clock, no leading zero, designator after.
+// What the format does not tell is left empty.
+TConfig_hora config_de_formato(const QString& formato, const QString& am, const QString& pm);
