@@ -75,6 +75,28 @@ void seleciona(xcb_connection_t* conexao, xcb_window_t janela, std::uint32_t nuc
 
 }  // namespace
 
+bool TEventos_ponteiro_x11::suspende_janela(xcb_connection_t* conexao, xcb_window_t janela, bool xi2)
+{
+    const auto pedido_atributos = xcb_get_window_attributes(conexao, janela);
+    const auto pedido_xi2 =
+        xi2 ? xcb_input_xi_get_selected_events(conexao, janela) : xcb_input_xi_get_selected_events_cookie_t{};
+    const TResposta<xcb_get_window_attributes_reply_t> atributos(
+        xcb_get_window_attributes_reply(conexao, pedido_atributos, nullptr), &std::free);
+    const TResposta<xcb_input_xi_get_selected_events_reply_t> selecao(
+        xi2 ? xcb_input_xi_get_selected_events_reply(conexao, pedido_xi2, nullptr) : nullptr, &std::free);
+    if (!atributos)
+        return false;
+    TSelecao s{janela, atributos->your_event_mask, {}, 0};
+    if (selecao) {
+        s.mascaras_xi2 = mascaras_de(*selecao);
+        s.n_mascaras_xi2 = selecao->num_masks;
+    }
+    seleciona(conexao, janela, s.mascara_nucleo & ~nucleo_ponteiro, s.n_mascaras_xi2,
+              sem_ponteiro(s.mascaras_xi2));
+    suspensas_.push_back(std::move(s));
+    return true;
+}
+
 void TEventos_ponteiro_x11::suspende(xcb_connection_t* conexao)
 {
     if (!conexao || !suspensas_.empty())
@@ -83,29 +105,17 @@ void TEventos_ponteiro_x11::suspende(xcb_connection_t* conexao)
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->handle() || !w->isVisible())
             continue;
-        const auto janela = static_cast<xcb_window_t>(w->winId());
-        const auto pedido_atributos = xcb_get_window_attributes(conexao, janela);
-        const auto pedido_xi2 = xi2 ? xcb_input_xi_get_selected_events(conexao, janela)
-                                    : xcb_input_xi_get_selected_events_cookie_t{};
-        const TResposta<xcb_get_window_attributes_reply_t> atributos(
-            xcb_get_window_attributes_reply(conexao, pedido_atributos, nullptr), &std::free);
-        const TResposta<xcb_input_xi_get_selected_events_reply_t> selecao(
-            xi2 ? xcb_input_xi_get_selected_events_reply(conexao, pedido_xi2, nullptr) : nullptr, &std::free);
-        if (!atributos)
+        if (!suspende_janela(conexao, static_cast<xcb_window_t>(w->winId()), xi2))
             continue;
-        TSelecao s{janela, atributos->your_event_mask, {}, 0};
-        if (selecao) {
-            s.mascaras_xi2 = mascaras_de(*selecao);
-            s.n_mascaras_xi2 = selecao->num_masks;
-        }
-        seleciona(conexao, janela, s.mascara_nucleo & ~nucleo_ponteiro, s.n_mascaras_xi2,
-                  sem_ponteiro(s.mascaras_xi2));
-        suspensas_.push_back(std::move(s));
         // No leave will come now: the hidden pointer is over no control, as
         // the first crossing of the rotor would have told.
         QEvent saida(QEvent::Leave);
         QCoreApplication::sendEvent(w, &saida);
     }
+    // Qt also follows the pointer into and out of the root window: every time the
+    // rotor carried it over a window's edge the program would wake twice.
+    for (auto tela = xcb_setup_roots_iterator(xcb_get_setup(conexao)); tela.rem; xcb_screen_next(&tela))
+        suspende_janela(conexao, tela.data->root, xi2);
     xcb_flush(conexao);
 }
 

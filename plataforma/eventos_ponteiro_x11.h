@@ -11,12 +11,15 @@
 class TEventos_ponteiro_x11 {
 public:
     // Stops the motion, enter and leave events of the application's top-level
-    // windows; presses, releases and keys still come.
+    // windows and of the root windows; presses, releases and keys still come.
     void suspende(xcb_connection_t* conexao);
     // Gives back to every window suspended what Qt had selected on it.
     void retoma(xcb_connection_t* conexao);
 
 private:
+    // Whether the window's selection could be read, and so was suspended.
+    bool suspende_janela(xcb_connection_t* conexao, xcb_window_t janela, bool xi2);
+
     struct TSelecao {
         xcb_window_t janela;
         std::uint32_t mascara_nucleo;  // core event mask of this client

@@ -13,7 +13,9 @@
 
 namespace {
 
-// Counts the XI2 pointer events that reach the program: motion, enter, leave.
+// Counts the pointer events that reach the program, in either form: XI2 motion,
+// enter and leave, and the core ones (Qt selects the core enter and leave on
+// the root window).
 class TConta_eventos : public QAbstractNativeEventFilter {
 public:
     int eventos = 0;
@@ -23,11 +25,17 @@ public:
         if (tipo != "xcb_generic_event_t")
             return false;
         const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
-        if ((evento->response_type & 0x7f) != XCB_GE_GENERIC)
-            return false;
-        const auto tipo_xi2 = static_cast<const xcb_ge_generic_event_t*>(mensagem)->event_type;
-        if (tipo_xi2 >= 6 && tipo_xi2 <= 8)  // XI_Motion, XI_Enter, XI_Leave
-            ++eventos;
+        switch (evento->response_type & 0x7f) {
+        case XCB_MOTION_NOTIFY:
+        case XCB_ENTER_NOTIFY:
+        case XCB_LEAVE_NOTIFY: ++eventos; break;
+        case XCB_GE_GENERIC: {
+            const auto tipo_xi2 = static_cast<const xcb_ge_generic_event_t*>(mensagem)->event_type;
+            if (tipo_xi2 >= 6 && tipo_xi2 <= 8)  // XI_Motion, XI_Enter, XI_Leave
+                ++eventos;
+            break;
+        }
+        }
         return false;
     }
 };
