@@ -14,6 +14,9 @@
 #include <xcb/xfixes.h>
 #include <xcb/xinput.h>
 
+// Last: Xlib's macros would clash with names in the headers above.
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -201,7 +204,7 @@ TPosicao TPlataforma_qt::le_ponteiro()
 {
     if (wayland_)
         return wayland_->ponteiro().le();
-    if (xcb_connection_t* conexao = conexao_x11()) {
+    if (xcb_connection_t* conexao = conexao_amostras()) {
         const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> ponteiro(
             xcb_query_pointer_reply(conexao, xcb_query_pointer(conexao, raiz_x11(conexao)), nullptr),
             &std::free);
@@ -218,7 +221,7 @@ void TPlataforma_qt::move_ponteiro(TPosicao destino)
         wayland_->ponteiro().move(destino);
         return;
     }
-    if (xcb_connection_t* conexao = conexao_x11()) {
+    if (xcb_connection_t* conexao = conexao_amostras()) {
         // X positions are 16-bit; beyond that the server stops the pointer at the edge anyway.
         const auto linha_x11 = [](std::int32_t v) {
             return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, INT16_MIN, INT16_MAX));
@@ -229,6 +232,23 @@ void TPlataforma_qt::move_ponteiro(TPosicao destino)
         return;
     }
     QCursor::setPos(destino.x, destino.y);
+}
+
+// The samples read and move the pointer on a connection of their own: a reply
+// on Qt's connection is read by Qt's event thread, which then wakes this one,
+// two wake-ups more in every sample. Opened at the first sample, on Qt's display;
+// where it cannot be opened, Qt's connection serves.
+xcb_connection_t* TPlataforma_qt::conexao_amostras()
+{
+    xcb_connection_t* conexao_qt = conexao_x11();
+    if (conexao_qt && !conexao_amostras_tentada_) {
+        conexao_amostras_tentada_ = true;
+        Display* display = qApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+        TConexao_x11 propria(xcb_connect(display ? DisplayString(display) : nullptr, nullptr));
+        if (xcb_connection_has_error(propria.get()) == 0)
+            conexao_amostras_ = std::move(propria);
+    }
+    return conexao_amostras_ ? conexao_amostras_.get() : conexao_qt;
 }
 
 int TPlataforma_qt::passo_contador_cursor(bool subir)

@@ -55,10 +55,17 @@ private:
     void oculta_ponteiro(bool ocultar);
     void le_config_hora();
     void acompanha_trava();
+    xcb_connection_t* conexao_amostras();
 
     int contador_cursor_ = 0;
     bool ponteiro_oculto_ = false;
     bool xfixes_ = false;  // the X server can hide the pointer on the whole screen
+    struct TFecha_x11 {
+        void operator()(xcb_connection_t* conexao) const { xcb_disconnect(conexao); }
+    };
+    using TConexao_x11 = std::unique_ptr<xcb_connection_t, TFecha_x11>;
+    TConexao_x11 conexao_amostras_;  // X11: where the samples are read and moved
+    bool conexao_amostras_tentada_ = false;
     TEventos_ponteiro_x11 eventos_ponteiro_;
     std::unique_ptr<TPonteiro_wayland> wayland_;  // only on a native Wayland session
     mutable bool sensor_legivel_ = true;
