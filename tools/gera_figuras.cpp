@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int qualidade_jpeg = 92;
-
 double escalar(QPointF a, QPointF b)
 {
     return a.x() * b.x() + a.y() * b.y();
@@ -732,13 +730,18 @@ QImage desenha_icone()
 
 // ---------------------------------------------------------------- output
 
+// The window pictures are drawn on white: saved without an alpha channel they
+// load as opaque images. PNG rather than JPEG: Qt reads PNG itself, with no
+// image plugin and decoder library to load at the program's start.
+QImage opaca(const QImage& imagem)
+{
+    return imagem.convertToFormat(QImage::Format_RGB32);
+}
+
 bool grava(const QImage& imagem, const QDir& pasta, const QString& nome)
 {
     const QString caminho = pasta.filePath(nome);
-    const bool jpeg = nome.endsWith(QLatin1String(".jpg"));
-    // JPEG has no transparency: flatten onto white so that no edge turns black.
-    const QImage saida = jpeg ? imagem.convertToFormat(QImage::Format_RGB32) : imagem;
-    if (saida.save(caminho, nullptr, jpeg ? qualidade_jpeg : -1))
+    if (imagem.save(caminho))
         return true;
     std::fprintf(stderr, "gera_figuras: cannot write %s\n", qPrintable(caminho));
     return false;
@@ -763,10 +766,10 @@ int main(int argc, char* argv[])
     }
     // Every picture is attempted, even after one has failed.
     const QImage icone = desenha_icone();
-    const bool certo = grava(desenha_titulo(), pasta, QStringLiteral("titulo.jpg"))
-        & grava(desenha_entrar(), pasta, QStringLiteral("entrar.jpg"))
-        & grava(desenha_sensor(), pasta, QStringLiteral("sensor.jpg"))
-        & grava(desenha_roda(), pasta, QStringLiteral("roda.jpg"))
+    const bool certo = grava(opaca(desenha_titulo()), pasta, QStringLiteral("titulo.png"))
+        & grava(opaca(desenha_entrar()), pasta, QStringLiteral("entrar.png"))
+        & grava(opaca(desenha_sensor()), pasta, QStringLiteral("sensor.png"))
+        & grava(opaca(desenha_roda()), pasta, QStringLiteral("roda.png"))
         & grava(icone, pasta, QStringLiteral("ventara.png"))
         // The window's own icon: small, so the start does not decode the large one.
         & grava(icone.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), pasta,
