@@ -117,15 +117,17 @@ int main(int argc, char* argv[])
     // Hiding the entry window must not end the program; closing it does.
     aplicacao.setQuitOnLastWindowClosed(false);
 
-    TPlataforma_qt plataforma;
     auto entrada = std::make_unique<TForm_entrada>();
     Form_entrada = entrada.get();
+    // The title card is asked for as soon as it is built: the X server maps it
+    // while the other windows are built. The event loop draws it, once all
+    // three windows exist.
+    mostra_janela(*Form_entrada);
+    TPlataforma_qt plataforma;
     auto principal = std::make_unique<TForm_principal>(plataforma, plataforma);
     Form_principal = principal.get();
     plataforma.define_janela_medicao([janela = principal.get()] { return janela->windowHandle(); });
     auto sobre = std::make_unique<TForm_sobre>();
     Form_sobre = sobre.get();
-
-    mostra_janela(*Form_entrada);
     return aplicacao.exec();
 }

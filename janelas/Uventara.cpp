@@ -17,14 +17,24 @@ TForm_entrada::TForm_entrada(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm_entrada>())
 {
     ui->setupUi(this);
-    // The text lines keep their place; their width follows the font that stands
-    // in for the designed one.
-    for (QWidget* linha : {ui->Label1, ui->Label2, ui->Label3})
-        linha->adjustSize();
     ui->Image2->installEventFilter(this);
 }
 
 TForm_entrada::~TForm_entrada() = default;
+
+// The text lines keep their place; their width follows the font that stands in
+// for the designed one. Sized once the window has been asked for, not when it is
+// built: the fonts they need then load while the X server maps it, and the
+// lines are drawn only after, by the event loop.
+void TForm_entrada::setVisible(bool visivel)
+{
+    QWidget::setVisible(visivel);
+    if (!visivel || linhas_ajustadas_)
+        return;
+    for (QWidget* linha : {ui->Label1, ui->Label2, ui->Label3})
+        linha->adjustSize();
+    linhas_ajustadas_ = true;
+}
 
 void TForm_entrada::Image2Click()
 {

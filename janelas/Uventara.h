@@ -18,6 +18,7 @@ public:
     ~TForm_entrada() override;
 
     void Image2Click();
+    void setVisible(bool visivel) override;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -26,6 +27,7 @@ protected:
 private:
     std::unique_ptr<Ui::TForm_entrada> ui;
     bool pressionada_ = false;
+    bool linhas_ajustadas_ = false;
 };
 
 extern TForm_entrada* Form_entrada;
