@@ -731,8 +731,10 @@ QImage desenha_icone()
 // ---------------------------------------------------------------- output
 
 // The window pictures are drawn on white: saved without an alpha channel they
-// load as opaque images. PNG rather than JPEG: Qt reads PNG itself, with no
-// image plugin and decoder library to load at the program's start.
+// load as opaque images. As BMP, which Qt reads itself and the resource compiler
+// compresses: at the start reading one is little more than a copy, where JPEG
+// decoding brought in libjpeg's code and PNG's filters and inflate cost twice
+// the instructions of JPEG.
 QImage opaca(const QImage& imagem)
 {
     return imagem.convertToFormat(QImage::Format_RGB32);
@@ -766,10 +768,10 @@ int main(int argc, char* argv[])
     }
     // Every picture is attempted, even after one has failed.
     const QImage icone = desenha_icone();
-    const bool certo = grava(opaca(desenha_titulo()), pasta, QStringLiteral("titulo.png"))
-        & grava(opaca(desenha_entrar()), pasta, QStringLiteral("entrar.png"))
-        & grava(opaca(desenha_sensor()), pasta, QStringLiteral("sensor.png"))
-        & grava(opaca(desenha_roda()), pasta, QStringLiteral("roda.png"))
+    const bool certo = grava(opaca(desenha_titulo()), pasta, QStringLiteral("titulo.bmp"))
+        & grava(opaca(desenha_entrar()), pasta, QStringLiteral("entrar.bmp"))
+        & grava(opaca(desenha_sensor()), pasta, QStringLiteral("sensor.bmp"))
+        & grava(opaca(desenha_roda()), pasta, QStringLiteral("roda.bmp"))
         & grava(icone, pasta, QStringLiteral("ventara.png"))
         // The window's own icon: small, so the start does not decode the large one.
         & grava(icone.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), pasta,
