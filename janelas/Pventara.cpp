@@ -7,6 +7,7 @@
 #include "mostra_janela.h"
 #include "plataforma/plataforma_qt.h"
 
+#include <QEvent>
 #include <QIcon>
 
 #include <cstdio>
@@ -129,5 +130,10 @@ int main(int argc, char* argv[])
     plataforma.define_janela_medicao([janela = principal.get()] { return janela->windowHandle(); });
     auto sobre = std::make_unique<TForm_sobre>();
     Form_sobre = sobre.get();
+    // Qt polishes every new widget at the event loop's first turn, before it
+    // draws anything: the style sheets of the two hidden windows would hold up
+    // the title card. Each window is polished as it is first shown instead, as
+    // the title card itself was.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     return aplicacao.exec();
 }
