@@ -5,6 +5,7 @@
 #include "Uventara.h"
 #include "aplicacao.h"
 #include "mostra_janela.h"
+#include "plataforma/conexao_x11.h"
 #include "plataforma/plataforma_qt.h"
 
 #include <QEvent>
@@ -70,8 +71,6 @@ void escolhe_plataforma()
     qputenv("QT_QPA_PLATFORM", wayland_le_o_rotor() ? "wayland" : "xcb");
 }
 
-using TConexao_x11 = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
-
 // Qt aborts when it cannot reach the display of its platform; say why and
 // leave instead. The X connection is empty on any platform but X11.
 std::optional<TConexao_x11> sonda_display()
@@ -79,7 +78,7 @@ std::optional<TConexao_x11> sonda_display()
     const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
     if (plataforma.startsWith("wayland")) {
         if (conecta_wayland())
-            return TConexao_x11(nullptr, xcb_disconnect);
+            return TConexao_x11();
         const QByteArray display = qgetenv("WAYLAND_DISPLAY");
         std::fprintf(stderr,
                      "ventara: nenhum display Wayland para abrir (WAYLAND_DISPLAY=%s); o Ventara precisa de "
@@ -88,8 +87,8 @@ std::optional<TConexao_x11> sonda_display()
         return std::nullopt;
     }
     if (!plataforma.isEmpty() && !plataforma.startsWith("xcb"))
-        return TConexao_x11(nullptr, xcb_disconnect);
-    TConexao_x11 conexao(xcb_connect(nullptr, nullptr), xcb_disconnect);
+        return TConexao_x11();
+    TConexao_x11 conexao(xcb_connect(nullptr, nullptr));
     if (xcb_connection_has_error(conexao.get()) == 0)
         return conexao;
     const QByteArray display = qgetenv("DISPLAY");

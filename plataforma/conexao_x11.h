@@ -1,9 +1,18 @@
-// The application's X connection, for the X11 parts of the platform.
+// The application's X connection, and connections of the program's own, for the
+// X11 parts of the platform and the start-up.
 #pragma once
 
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
+
+#include <memory>
+
+// An X connection of the program's own, closed when it goes.
+struct TFecha_x11 {
+    void operator()(xcb_connection_t* conexao) const { xcb_disconnect(conexao); }
+};
+using TConexao_x11 = std::unique_ptr<xcb_connection_t, TFecha_x11>;
 
 // The X connection of the application, or null on a platform other than X11
 // (offscreen, Wayland).

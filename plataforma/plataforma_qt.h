@@ -3,6 +3,7 @@
 // format of the default locale.
 #pragma once
 
+#include "conexao_x11.h"
 #include "eventos_ponteiro_x11.h"
 #include "medicao/medicao.h"
 #include "plataforma/sensor.h"
@@ -60,10 +61,6 @@ private:
     int contador_cursor_ = 0;
     bool ponteiro_oculto_ = false;
     bool xfixes_ = false;  // the X server can hide the pointer on the whole screen
-    struct TFecha_x11 {
-        void operator()(xcb_connection_t* conexao) const { xcb_disconnect(conexao); }
-    };
-    using TConexao_x11 = std::unique_ptr<xcb_connection_t, TFecha_x11>;
     TConexao_x11 conexao_amostras_;  // X11: where the samples are read and moved
     bool conexao_amostras_tentada_ = false;
     TEventos_ponteiro_x11 eventos_ponteiro_;
