@@ -4,6 +4,7 @@
 #include "Usobre.h"
 #include "Uventara.h"
 #include "aplicacao.h"
+#include "figuras.h"
 #include "mostra_janela.h"
 #include "plataforma/conexao_x11.h"
 #include "plataforma/plataforma_qt.h"
@@ -113,7 +114,8 @@ int main(int argc, char* argv[])
     sonda->reset();
     aplicacao.setApplicationName(QStringLiteral("TCC Ventara"));
     aplicacao.setDesktopFileName(QStringLiteral("ventara"));
-    aplicacao.setWindowIcon(QIcon(QStringLiteral(":/figuras/ventara_64.png")));
+    QApplication::setStyle(new TEstilo_ventara);
+    aplicacao.setWindowIcon(le_figura(QStringLiteral(":/figuras/ventara_64.png")));
     // Hiding the entry window must not end the program; closing it does.
     aplicacao.setQuitOnLastWindowClosed(false);
 

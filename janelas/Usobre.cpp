@@ -1,6 +1,7 @@
 #include "Usobre.h"
 #include "ui_Usobre.h"
 
+#include "figuras.h"
 #include "relato_erro.h"
 
 #include <QPushButton>
@@ -10,6 +11,8 @@ TForm_sobre* Form_sobre = nullptr;
 TForm_sobre::TForm_sobre(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm_sobre>())
 {
     ui->setupUi(this);
+    // Read here, not named in the form, so that its format is given (figuras.h).
+    ui->Image1->setPixmap(le_figura(QStringLiteral(":/figuras/roda.bmp")));
     ui->Label4->setText(ui->Label4->text().arg(QStringLiteral(QT_VERSION_STR)));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm_sobre::BitBtn1Click);
 }

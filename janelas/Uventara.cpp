@@ -2,6 +2,7 @@
 #include "ui_Uventara.h"
 
 #include "Uprincipal.h"
+#include "figuras.h"
 #include "mostra_janela.h"
 #include "relato_erro.h"
 
@@ -17,6 +18,11 @@ TForm_entrada::TForm_entrada(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm_entrada>())
 {
     ui->setupUi(this);
+    // The pictures are read here, not named in the form, so that their format
+    // is given (figuras.h).
+    ui->Image1->setPixmap(le_figura(QStringLiteral(":/figuras/titulo.bmp")));
+    ui->Image2->setPixmap(le_figura(QStringLiteral(":/figuras/entrar.bmp")));
+    ui->Image3->setPixmap(le_figura(QStringLiteral(":/figuras/sensor.bmp")));
     ui->Image2->installEventFilter(this);
 }
 
