@@ -12,7 +12,7 @@ TForm_sobre::TForm_sobre(QWidget* parent) : QWidget(parent), ui(std::make_unique
 {
     ui->setupUi(this);
     // Read here, not named in the form, so that its format is given (figuras.h).
-    ui->Image1->setPixmap(le_figura(QStringLiteral(":/figuras/roda.bmp")));
+    ui->Image1->setPixmap(le_figura(QStringLiteral(":/figuras/roda.ppm")));
     ui->Label4->setText(ui->Label4->text().arg(QStringLiteral(QT_VERSION_STR)));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm_sobre::BitBtn1Click);
 }

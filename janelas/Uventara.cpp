@@ -20,9 +20,9 @@ TForm_entrada::TForm_entrada(QWidget* parent)
     ui->setupUi(this);
     // The pictures are read here, not named in the form, so that their format
     // is given (figuras.h).
-    ui->Image1->setPixmap(le_figura(QStringLiteral(":/figuras/titulo.bmp")));
-    ui->Image2->setPixmap(le_figura(QStringLiteral(":/figuras/entrar.bmp")));
-    ui->Image3->setPixmap(le_figura(QStringLiteral(":/figuras/sensor.bmp")));
+    ui->Image1->setPixmap(le_figura(QStringLiteral(":/figuras/titulo.ppm")));
+    ui->Image2->setPixmap(le_figura(QStringLiteral(":/figuras/entrar.ppm")));
+    ui->Image3->setPixmap(le_figura(QStringLiteral(":/figuras/sensor.ppm")));
     ui->Image2->installEventFilter(this);
 }
 

@@ -9,7 +9,7 @@
 // libjpeg with it) to ask each whether it reads the file: 0.2 MiB and 2.6 M
 // instructions before the title card is drawn, for pictures Qt reads itself.
 
-// The picture at that path (":/figuras/titulo.bmp"), or a null one when it
+// The picture at that path (":/figuras/titulo.ppm"), or a null one when it
 // cannot be read.
 QPixmap le_figura(const QString& caminho);
 

@@ -82,19 +82,27 @@ void TTeste_figuras::icone_de_transbordo_do_estilo()
 
 void TTeste_figuras::figura_ilegivel_vazia_data()
 {
-    QTest::addColumn<QString>("caminho");
-    QTest::newRow("ausente") << QStringLiteral(":/figuras/ausente.bmp");
-    QTest::newRow("sem formato no nome") << QStringLiteral(":/figuras/titulo");
-    QTest::newRow("outro formato que o do nome") << QStringLiteral("icone.bmp");
+    // A picture of the resources copied under that name into a folder of the
+    // test's own; none: the name is looked for as it stands.
+    QTest::addColumn<QString>("figura");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("ausente") << QString() << QStringLiteral(":/figuras/ausente.ppm");
+    QTest::newRow("sem formato no nome") << QStringLiteral(":/figuras/titulo.ppm") << QStringLiteral("titulo");
+    QTest::newRow("outro formato que o do nome")
+        << QStringLiteral(":/figuras/ventara_64.png") << QStringLiteral("icone.ppm");
 }
 
 void TTeste_figuras::figura_ilegivel_vazia()
 {
-    QFETCH(QString, caminho);
-    // A PNG picture under a BMP name, in a folder of the test's own.
+    QFETCH(QString, figura);
+    QFETCH(QString, nome);
     QTemporaryDir pasta;
-    QVERIFY(QFile::copy(QStringLiteral(":/figuras/ventara_64.png"), pasta.filePath(QStringLiteral("icone.bmp"))));
-    QVERIFY(le_figura(caminho.startsWith(u':') ? caminho : pasta.filePath(caminho)).isNull());
+    QString caminho = nome;
+    if (!figura.isEmpty()) {
+        caminho = pasta.filePath(nome);
+        QVERIFY(QFile::copy(figura, caminho));
+    }
+    QVERIFY(le_figura(caminho).isNull());
 }
 
 int main(int argc, char* argv[])

@@ -731,10 +731,9 @@ QImage desenha_icone()
 // ---------------------------------------------------------------- output
 
 // The window pictures are drawn on white: saved without an alpha channel they
-// load as opaque images. As BMP, which Qt reads itself and the resource compiler
-// compresses: at the start reading one is little more than a copy, where JPEG
-// decoding brought in libjpeg's code and PNG's filters and inflate cost twice
-// the instructions of JPEG.
+// load as opaque images. As binary PPM, which Qt reads itself a row at a time:
+// at the start it costs half the instructions of BMP, read a pixel at a time,
+// where JPEG brought in libjpeg's code and PNG's filters and inflate cost more.
 QImage opaca(const QImage& imagem)
 {
     return imagem.convertToFormat(QImage::Format_RGB32);
@@ -768,10 +767,10 @@ int main(int argc, char* argv[])
     }
     // Every picture is attempted, even after one has failed.
     const QImage icone = desenha_icone();
-    const bool certo = grava(opaca(desenha_titulo()), pasta, QStringLiteral("titulo.bmp"))
-        & grava(opaca(desenha_entrar()), pasta, QStringLiteral("entrar.bmp"))
-        & grava(opaca(desenha_sensor()), pasta, QStringLiteral("sensor.bmp"))
-        & grava(opaca(desenha_roda()), pasta, QStringLiteral("roda.bmp"))
+    const bool certo = grava(opaca(desenha_titulo()), pasta, QStringLiteral("titulo.ppm"))
+        & grava(opaca(desenha_entrar()), pasta, QStringLiteral("entrar.ppm"))
+        & grava(opaca(desenha_sensor()), pasta, QStringLiteral("sensor.ppm"))
+        & grava(opaca(desenha_roda()), pasta, QStringLiteral("roda.ppm"))
         & grava(icone, pasta, QStringLiteral("ventara.png"))
         // The window's own icon: small, so the start does not decode the large one.
         & grava(icone.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), pasta,
