@@ -4,13 +4,11 @@
 #include "Usobre.h"
 #include "Uventara.h"
 #include "aplicacao.h"
-#include "figuras.h"
 #include "mostra_janela.h"
 #include "plataforma/conexao_x11.h"
 #include "plataforma/plataforma_qt.h"
 
 #include <QEvent>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstring>
@@ -114,8 +112,6 @@ int main(int argc, char* argv[])
     sonda->reset();
     aplicacao.setApplicationName(QStringLiteral("TCC Ventara"));
     aplicacao.setDesktopFileName(QStringLiteral("ventara"));
-    QApplication::setStyle(new TEstilo_ventara);
-    aplicacao.setWindowIcon(le_figura(QStringLiteral(":/figuras/ventara_64.png")));
     // Hiding the entry window must not end the program; closing it does.
     aplicacao.setQuitOnLastWindowClosed(false);
 

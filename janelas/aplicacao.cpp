@@ -1,5 +1,6 @@
 #include "aplicacao.h"
 
+#include "figuras.h"
 #include "relato_erro.h"
 
 #include <QLibraryInfo>
@@ -18,6 +19,8 @@ bool traduz_textos_do_qt()
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
     traduz_textos_do_qt();
+    setStyle(new TEstilo_ventara);
+    setWindowIcon(le_figura(QStringLiteral(":/figuras/ventara_64.png")));
 }
 
 bool TAplicacao::notify(QObject* destino, QEvent* evento)

@@ -7,8 +7,9 @@
 // Returns whether Qt's translation was found.
 bool traduz_textos_do_qt();
 
-// The application object: the last net under the rule of relato_erro.h, for
-// an exception that a path inside Qt raises outside the program's handlers.
+// The application object: Qt's texts in Portuguese, the program's style and
+// icon (figuras.h), and the last net under the rule of relato_erro.h, for an
+// exception that a path inside Qt raises outside the program's handlers.
 class TAplicacao : public QApplication {
     Q_OBJECT
 

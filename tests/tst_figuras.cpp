@@ -34,11 +34,9 @@ private slots:
     void figura_ilegivel_vazia();
 };
 
-// Runs first: nothing else in this process has read a picture yet.
+// Runs first: only the application object has read a picture yet, the icon.
 void TTeste_figuras::inicio_sem_plugins_de_imagem()
 {
-    QApplication::setStyle(new TEstilo_ventara);
-    qApp->setWindowIcon(le_figura(QStringLiteral(":/figuras/ventara_64.png")));
     TPlataforma_falsa plataforma;
     TEstado_medicao estado;
     TForm_entrada entrada;
