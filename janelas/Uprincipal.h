@@ -1,7 +1,6 @@
 #pragma once
 
-#include "medicao/medicao.h"
-#include "plataforma/sensor.h"
+#include "medicao/sessao.h"
 
 #include <QMainWindow>
 
@@ -44,17 +43,11 @@ private:
     bool confirma_saida();
     void sai_se_confirmar();
     void avisa_sem_sensor();
-    void perde_leitura();
-    void descarta_intervalo();
 
     std::unique_ptr<Ui::TForm_principal> ui;
     TPlataforma& plataforma_;
-    TSensor& sensor_;
-    TEstado_medicao& estado_;
-    TMedicao medicao_;
+    TSessao_medicao sessao_;
     bool pressionado_no_fundo_ = false;
-    // The sensor has been read since the first sample of this interval.
-    bool intervalo_lido_ = true;
 };
 
 extern TForm_principal* Form_principal;
