@@ -2,6 +2,7 @@
 #include "ui_Uprincipal.h"
 
 #include "Usobre.h"
+#include "fonte_que_cabe.h"
 #include "fundo_opaco.h"
 #include "mostra_janela.h"
 #include "relato_erro.h"
@@ -31,6 +32,7 @@ TForm_principal::TForm_principal(TPlataforma& plataforma, TSensor& sensor, TEsta
     // The clock changes every second: drawn opaque, it repaints alone, not with
     // the group box and the panels beneath it.
     torna_opaca(*ui->Edit1);
+    fonte_relogio_ = std::make_unique<TFonte_que_cabe>(*ui->Edit1);
 
     connect(ui->btn_inicia_medicao, &QPushButton::clicked, this, &TForm_principal::btn_inicia_medicaoClick);
     connect(ui->IniciarMedio1, &QAction::triggered, this, &TForm_principal::btn_inicia_medicaoClick);
@@ -128,8 +130,10 @@ void TForm_principal::escreve(TDisplay display, const std::string& texto)
     case TDisplay::Label9: ui->Label9->setText(novo); break;
     case TDisplay::Edit1:
         // The same text again would lose the user's cursor and selection.
-        if (ui->Edit1->text() != novo)
+        if (ui->Edit1->text() != novo) {
+            fonte_relogio_->ajusta(novo);
             ui->Edit1->setText(novo);
+        }
         break;
     }
 }

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class TFonte_que_cabe;
+
 namespace Ui {
 class TForm_principal;
 }
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<Ui::TForm_principal> ui;
     TPlataforma& plataforma_;
     TSessao_medicao sessao_;
+    std::unique_ptr<TFonte_que_cabe> fonte_relogio_;
     bool pressionado_no_fundo_ = false;
 };
 

@@ -98,6 +98,7 @@ public:
 
 }  // namespace
 
+Q_DECLARE_METATYPE(TConfig_hora)
 Q_DECLARE_METATYPE(TVia_comando)
 Q_DECLARE_METATYPE(TPedido_saida)
 
@@ -130,6 +131,8 @@ private slots:
     void sobre_teclas_data();
     void sobre_teclas();
     void menu_de_contexto_do_relogio();
+    void relogio_inteiro_na_caixa_data();
+    void relogio_inteiro_na_caixa();
 
     void erro_num_timer_e_relatado();
     void erro_sem_timer_e_relatado();
@@ -515,6 +518,66 @@ void TTeste_janelas::sobre_teclas()
 // An error raised in a tick is reported in an error box; the timer goes on.
 // A right click on the clock box opens Qt's edit menu in Portuguese, drawn as
 // the desktop draws menus rather than in the box's own large navy font.
+// The columns of the box that the clock's navy text is drawn in.
+std::pair<int, int> colunas_do_texto(QLineEdit& relogio)
+{
+    const QImage imagem = relogio.grab().toImage();
+    int primeira = imagem.width(), ultima = -1;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            if (c.blue() - c.red() > 40) {
+                primeira = std::min(primeira, x);
+                ultima = std::max(ultima, x);
+            }
+        }
+    return {primeira, ultima};
+}
+
+// However wide a regional clock is, it shows whole: the font shrinks to fit the
+// box and comes back to its designed size for a clock that fits.
+void TTeste_janelas::relogio_inteiro_na_caixa_data()
+{
+    QTest::addColumn<TConfig_hora>("config");
+    QTest::addColumn<int>("hora");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("encolhe");
+
+    QTest::newRow("pt_BR") << TConfig_hora{":", true, true, {}, {}, {}} << 14 << "14:52:55" << false;
+    QTest::newRow("en_US") << TConfig_hora{":", false, false, "AM", "PM", false} << 4 << "4:52:55 AM" << true;
+    QTest::newRow("en_US, a hora mais larga")
+        << TConfig_hora{":", false, false, "AM", "PM", false} << 12 << "12:52:55 PM" << true;
+    QTest::newRow("ar_EG, designador antes")
+        << TConfig_hora{":", false, false, "ص", "م", true} << 4 << "ص 4:52:55" << true;
+}
+
+void TTeste_janelas::relogio_inteiro_na_caixa()
+{
+    QFETCH(TConfig_hora, config);
+    QFETCH(int, hora);
+    QFETCH(QString, texto);
+    QFETCH(bool, encolhe);
+
+    auto* relogio = filho<QLineEdit>("Edit1");
+    plataforma_.config = config;
+    plataforma_.meia_noite_ms = (hora * 3600 + 52 * 60 + 55) * 1000 - 200;
+    janela_->btn_inicia_medicaoClick();
+    plataforma_.avanca(200);
+    QCOMPARE(relogio->text(), texto);
+    const auto [primeira, ultima] = colunas_do_texto(*relogio);
+    QVERIFY2(primeira > 2 && ultima < relogio->width() - 3,
+             qPrintable(QStringLiteral("text drawn from column %1 to %2 of %3")
+                            .arg(primeira)
+                            .arg(ultima)
+                            .arg(relogio->width())));
+
+    QCOMPARE(relogio->font().pixelSize() < 37, encolhe);
+
+    plataforma_.config = TConfig_hora{":", true, true, {}, {}, {}};
+    plataforma_.avanca(1000);
+    QCOMPARE(relogio->font().pixelSize(), 37);
+}
+
 void TTeste_janelas::menu_de_contexto_do_relogio()
 {
     auto* relogio = filho<QLineEdit>("Edit1");
