@@ -78,6 +78,8 @@ private slots:
 
     void programa_congelado_data();
     void programa_congelado();
+    void avaliacao_fora_de_hora_data();
+    void avaliacao_fora_de_hora();
     void atraso_medido_sob_carga_le_data();
     void atraso_medido_sob_carga_le();
 
@@ -265,6 +267,37 @@ void TTeste_sessao::programa_congelado()
     }
     QVERIFY(aviso_visto);
     QCOMPARE(lido_ms, leitura_ms);
+}
+
+// An evaluation late while the samples go on would divide 27 samples' pulses by
+// 5 s; the one after it, early, 23. Neither shows a speed.
+void TTeste_sessao::avaliacao_fora_de_hora_data()
+{
+    QTest::addColumn<int>("atraso_ms");
+    QTest::addColumn<QStringList>("avaliacoes");  // Label5 at each evaluation
+    QTest::newRow("400 ms tarde") << 400 << QStringList{"18+", "", "", "18+"};
+    QTest::newRow("250 ms tarde ainda lê") << 250 << QStringList{"18+", "18+", "17+", "18+"};
+}
+
+void TTeste_sessao::avaliacao_fora_de_hora()
+{
+    QFETCH(int, atraso_ms);
+    QFETCH(QStringList, avaliacoes);
+
+    TBancada b;
+    b.plataforma.atraso = [atraso_ms, avaliacao = 0](TTimer timer) mutable -> std::int64_t {
+        return timer == TTimer::Timer2 && avaliacao++ == 1 ? atraso_ms : 0;
+    };
+    b.plataforma.rotor_linhas_por_ms = 2.0;
+    b.inicia();
+    QStringList vistas;
+    for (int i = 0; i < avaliacoes.size(); ++i) {
+        b.plataforma.avanca(i == 1 ? 5000 + atraso_ms : i == 2 ? 5000 - atraso_ms : 5000);
+        vistas << qs(b.displays.texto(TDisplay::Label5));
+        if (vistas.back().isEmpty())
+            QCOMPARE(qs(b.displays.texto(TDisplay::Label2)), interrompido);
+    }
+    QCOMPARE(vistas, avaliacoes);
 }
 
 // Under load (stress-ng on both cores) ticks came late and evaluations 4.81 to
