@@ -44,7 +44,7 @@ int roda_no_laco(const std::function<void()>& comando)
 {
     QTimer fim;
     fim.setSingleShot(true);
-    QObject::connect(&fim, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    QObject::connect(&fim, &QTimer::timeout, &fim, [] { QCoreApplication::exit(-1); });
     QTimer::singleShot(0, &fim, [&] {
         comando();
         fim.start(0);
