@@ -2,6 +2,7 @@
 #include "ui_Uprincipal.h"
 
 #include "Usobre.h"
+#include "fonte_que_cabe.h"
 #include "fundo_opaco.h"
 #include "mostra_janela.h"
 #include "relato_erro.h"
@@ -16,19 +17,11 @@
 
 TForm_principal* Form_principal = nullptr;
 
-namespace {
-
-// Stands where the advice would, in its style, when an interval was not read.
-// A click on it brings the pointer and the focus back, which the lock needs.
-constexpr char aviso_sem_leitura[] = "SENSOR SEM LEITURA: CLIQUE AQUI";
-
-}  // namespace
-
 TForm_principal::TForm_principal(TPlataforma& plataforma, TSensor& sensor, TEstado_medicao& estado,
                                  QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ui(std::make_unique<Ui::TForm_principal>()), plataforma_(plataforma), sensor_(sensor), estado_(estado),
-      medicao_(estado, plataforma, *this)
+      ui(std::make_unique<Ui::TForm_principal>()), plataforma_(plataforma),
+      sessao_(estado, plataforma, sensor, *this)
 {
     ui->setupUi(this);
     // The client area keeps the size of the form; the user cannot resize the window.
@@ -39,6 +32,7 @@ TForm_principal::TForm_principal(TPlataforma& plataforma, TSensor& sensor, TEsta
     // The clock changes every second: drawn opaque, it repaints alone, not with
     // the group box and the panels beneath it.
     torna_opaca(*ui->Edit1);
+    fonte_relogio_ = std::make_unique<TFonte_que_cabe>(*ui->Edit1);
 
     connect(ui->btn_inicia_medicao, &QPushButton::clicked, this, &TForm_principal::btn_inicia_medicaoClick);
     connect(ui->IniciarMedio1, &QAction::triggered, this, &TForm_principal::btn_inicia_medicaoClick);
@@ -49,10 +43,6 @@ TForm_principal::TForm_principal(TPlataforma& plataforma, TSensor& sensor, TEsta
     connect(ui->Sobre1, &QAction::triggered, this, &TForm_principal::Sobre1Click);
     plataforma.liga_timer(TTimer::Timer1, [this] { Timer1Timer(); });
     plataforma.liga_timer(TTimer::Timer2, [this] { Timer2Timer(); });
-    sensor.liga_perda_sensor([this] {
-        if (medicao_.medindo())
-            protege([this] { perde_leitura(); });
-    });
 }
 
 // The platform outlives the window: nothing of it may call a destroyed one.
@@ -60,7 +50,6 @@ TForm_principal::~TForm_principal()
 {
     plataforma_.liga_timer(TTimer::Timer1, {});
     plataforma_.liga_timer(TTimer::Timer2, {});
-    sensor_.liga_perda_sensor({});
 }
 
 // The captions take the width of their text in the font that stands in for the
@@ -98,63 +87,25 @@ void TForm_principal::Button3Click()
 
 void TForm_principal::Timer1Timer()
 {
-    protege([this] {
-        if (!sensor_.sensor_lendo())
-            perde_leitura();
-        medicao_.Timer1Timer();
-    });
+    protege([this] { sessao_.Timer1Timer(); });
 }
 
-// Where the session cannot read the rotor a measurement would show a calm that
-// nobody measured: say so and do not start.
 void TForm_principal::btn_inicia_medicaoClick()
 {
     protege([this] {
-        if (!sensor_.sensor_legivel()) {
+        if (sessao_.btn_inicia_medicaoClick() == TSessao_medicao::TInicio::sem_sensor)
             avisa_sem_sensor();
-            return;
-        }
-        if (!medicao_.medindo())
-            intervalo_lido_ = true;
-        medicao_.btn_inicia_medicaoClick();
     });
 }
 
-// Only an interval read from its first sample to its end gives a speed.
 void TForm_principal::Timer2Timer()
 {
-    protege([this] {
-        if (intervalo_lido_)
-            medicao_.Timer2Timer();
-        else
-            descarta_intervalo();
-        intervalo_lido_ = true;
-    });
+    protege([this] { sessao_.Timer2Timer(); });
 }
 
 void TForm_principal::btn_parar_medicaoClick()
 {
-    protege([this] { medicao_.btn_parar_medicaoClick(); });
-}
-
-// The sensor stopped being read: no speed stays up that it no longer stands
-// behind. The measurement goes on and reads again from the next whole interval.
-void TForm_principal::perde_leitura()
-{
-    if (!intervalo_lido_)
-        return;
-    intervalo_lido_ = false;
-    descarta_intervalo();
-}
-
-// The pulses of an interval not read throughout are no measure of the wind;
-// the peak stays as it was.
-void TForm_principal::descarta_intervalo()
-{
-    estado_.cont_pulsos = 0;
-    for (TDisplay velocidade : {TDisplay::Label5, TDisplay::Label7, TDisplay::Label8, TDisplay::Label9})
-        escreve(velocidade, {});
-    escreve(TDisplay::Label2, aviso_sem_leitura);
+    protege([this] { sessao_.btn_parar_medicaoClick(); });
 }
 
 void TForm_principal::avisa_sem_sensor()
@@ -179,8 +130,10 @@ void TForm_principal::escreve(TDisplay display, const std::string& texto)
     case TDisplay::Label9: ui->Label9->setText(novo); break;
     case TDisplay::Edit1:
         // The same text again would lose the user's cursor and selection.
-        if (ui->Edit1->text() != novo)
+        if (ui->Edit1->text() != novo) {
+            fonte_relogio_->ajusta(novo);
             ui->Edit1->setText(novo);
+        }
         break;
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "medicao/medicao.h"
-#include "plataforma/sensor.h"
+#include "medicao/sessao.h"
 
 #include <QMainWindow>
 
 #include <memory>
+
+class TFonte_que_cabe;
 
 namespace Ui {
 class TForm_principal;
@@ -44,17 +45,12 @@ private:
     bool confirma_saida();
     void sai_se_confirmar();
     void avisa_sem_sensor();
-    void perde_leitura();
-    void descarta_intervalo();
 
     std::unique_ptr<Ui::TForm_principal> ui;
     TPlataforma& plataforma_;
-    TSensor& sensor_;
-    TEstado_medicao& estado_;
-    TMedicao medicao_;
+    TSessao_medicao sessao_;
+    std::unique_ptr<TFonte_que_cabe> fonte_relogio_;
     bool pressionado_no_fundo_ = false;
-    // The sensor has been read since the first sample of this interval.
-    bool intervalo_lido_ = true;
 };
 
 extern TForm_principal* Form_principal;

@@ -2,6 +2,7 @@
 #include "ui_Usobre.h"
 
 #include "figuras.h"
+#include "janelas/versao.h"
 #include "relato_erro.h"
 
 #include <QPushButton>
@@ -13,6 +14,8 @@ TForm_sobre::TForm_sobre(QWidget* parent) : QWidget(parent), ui(std::make_unique
     ui->setupUi(this);
     // Read here, not named in the form, so that its format is given (figuras.h).
     ui->Image1->setPixmap(le_figura(QStringLiteral(":/figuras/roda.ppm")));
+    // The form keeps a number for Designer; the build gives the real one.
+    ui->Version->setText(QStringLiteral("Versão - " VENTARA_VERSAO));
     ui->Label4->setText(ui->Label4->text().arg(QStringLiteral(QT_VERSION_STR)));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm_sobre::BitBtn1Click);
 }

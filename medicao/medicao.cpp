@@ -3,26 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 TEstado_medicao estado_medicao;
 
 namespace {
 
-// Rows inside this band count nothing; a sample outside it is one turn of the rotor.
-constexpr std::int32_t linha_minima = 245;
-constexpr std::int32_t linha_maxima = 355;
-constexpr std::int32_t linha_central = 300;
-
-// Nominal seconds between evaluations; the elapsed time is not measured.
+// Seconds between evaluations. The session shows no speed from an interval
+// whose samples did not cover about this much time.
 constexpr double segundos_avaliacao = 5.0;
-
-void soma_pulso(TEstado_medicao& estado)
-{
-    // Saturate rather than overflow: the count is never negative.
-    if (estado.cont_pulsos < std::numeric_limits<std::int32_t>::max())
-        ++estado.cont_pulsos;
-}
 
 // Counts of UTF-8 code points, so that a one-character separator such as "·"
 // (two bytes) is taken as one character.
@@ -47,53 +35,8 @@ std::string designador_ou(const std::optional<std::string>& lido, const char* pa
 
 }  // namespace
 
-TMedicao::TMedicao(TEstado_medicao& estado, TPlataforma& plataforma, TDisplays& displays)
-    : estado_(estado), plataforma_(plataforma), displays_(displays)
+void avalia(TEstado_medicao& e)
 {
-}
-
-bool TMedicao::medindo() const
-{
-    return plataforma_.timer_habilitado(TTimer::Timer1) && plataforma_.timer_habilitado(TTimer::Timer2);
-}
-
-void TMedicao::btn_inicia_medicaoClick()
-{
-    // A fresh start forgets pulses left from before a stop: they would be divided
-    // by the same 5 s as the new ones and read as a stronger wind.
-    if (!medindo())
-        estado_.cont_pulsos = 0;
-    plataforma_.habilita_timer(TTimer::Timer1);
-    plataforma_.habilita_timer(TTimer::Timer2);
-    mostra_cursor(false);
-}
-
-void TMedicao::btn_parar_medicaoClick()
-{
-    plataforma_.desabilita_timer(TTimer::Timer1);
-    plataforma_.desabilita_timer(TTimer::Timer2);
-    displays_.escreve(TDisplay::Label2, {});
-    displays_.escreve(TDisplay::Label5, {});
-    mostra_cursor(true);
-    displays_.escreve(TDisplay::Edit1, {});
-    displays_.escreve(TDisplay::Label7, {});
-    displays_.escreve(TDisplay::Label8, {});
-    displays_.escreve(TDisplay::Label9, {});
-}
-
-void TMedicao::Timer1Timer()
-{
-    const TPosicao lido = plataforma_.le_ponteiro();
-    if (lido.y > linha_maxima || lido.y < linha_minima) {
-        soma_pulso(estado_);
-        plataforma_.move_ponteiro({lido.x, linha_central});
-    }
-    displays_.escreve(TDisplay::Edit1, texto_hora(plataforma_.hora_local(), plataforma_.config_hora()));
-}
-
-void TMedicao::Timer2Timer()
-{
-    auto& e = estado_;
     const double n = e.cont_pulsos;
     e.pulsos_seg = n / segundos_avaliacao;
     // Factor and order are those the rotor was calibrated with; 6.292 is not 2*pi.
@@ -110,33 +53,8 @@ void TMedicao::Timer2Timer()
     // International foot: 0.3048 m.
     e.vel_pes_min = e.vel_kmh * 1000.0 / 0.3048 / 60.0;
     e.txt_pes_min = texto_fixo(e.vel_pes_min, 2);
-
-    displays_.escreve(TDisplay::Label5, texto_inteiro(e.vel_kmh));
-    displays_.escreve(TDisplay::Label7, e.txt_ms);
-    displays_.escreve(TDisplay::Label8, e.txt_nos);
-    displays_.escreve(TDisplay::Label9, e.txt_pes_min);
-    displays_.escreve(TDisplay::Label2, std::string(classifica_vento(static_cast<std::int32_t>(e.vel_kmh))));
     if (e.vel_kmh > e.vel_pico)
         e.vel_pico = e.vel_kmh;
-    displays_.escreve(TDisplay::Label6, texto_inteiro(e.vel_pico));
-}
-
-void TMedicao::mostra_cursor(bool visivel)
-{
-    // Works from whatever the counter holds, so the result does not depend on
-    // how often the pointer was shown or hidden before.
-    int n = plataforma_.passo_contador_cursor(true);
-    if (visivel) {
-        while (n < 0) {
-            plataforma_.passo_contador_cursor(true);
-            ++n;
-        }
-    } else {
-        while (n >= 0) {
-            plataforma_.passo_contador_cursor(false);
-            --n;
-        }
-    }
 }
 
 std::string_view classifica_vento(std::int32_t vel_kmh)

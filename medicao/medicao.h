@@ -1,9 +1,8 @@
-// Ventara measurement logic: the measurement state, sampling of the wind rotor
-// through the pointer, the periodic evaluation and the flight advisory.
+// Ventara measurement logic: the measurement state, the platform it reads the
+// rotor through, the evaluation of pulses into speeds and the flight advisory.
 // Standard C++ only: pointer, timers and clock are reached through TPlataforma,
-// the displays through TDisplays, so tests run it on virtual time.
-// A start from the stopped state zeroes the pulse count, so pulses left from
-// before a stop never show as a phantom speed; a stop changes no field.
+// the displays through TDisplays, so tests run it on virtual time. The session
+// that runs a measurement on them is in medicao/sessao.h.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +12,8 @@
 #include <string>
 #include <string_view>
 
-// The one measurement state of the process. A start from the stopped state
-// zeroes `cont_pulsos`: pulses counted before a stop would otherwise be divided
-// by the same 5 s as the new ones and read as wind. A start while measuring and
-// a stop change no field, so the peak survives a stop. Each evaluation rewrites
-// the speeds and zeroes the pulse count.
+// The one measurement state of the process. Each evaluation rewrites the speeds
+// and zeroes the pulse count; the peak lives as long as the process.
 struct TEstado_medicao {
     std::int32_t cont_pulsos = 0;
     double vel_pico = 0.0;
@@ -40,6 +36,13 @@ struct TPosicao {
     std::int32_t x = 0;
     std::int32_t y = 0;
     friend bool operator==(const TPosicao&, const TPosicao&) = default;
+};
+
+// The rows of the screen that holds a position, first and last, in the
+// pointer's own pixels.
+struct TLinhas_tela {
+    std::int32_t primeira = 0;
+    std::int32_t ultima = 0;
 };
 
 struct THora_local {
@@ -76,7 +79,12 @@ public:
     virtual ~TPlataforma() = default;
 
     virtual TPosicao le_ponteiro() = 0;
+    // The pointer may not land there: a screen's edge or a confining program
+    // can stop it elsewhere.
     virtual void move_ponteiro(TPosicao destino) = 0;
+    // The rows the pointer can reach on the screen that holds the position;
+    // none when it is on no screen.
+    virtual std::optional<TLinhas_tela> linhas_da_tela(TPosicao posicao) = 0;
     // Raises (true) or lowers (false) the pointer display counter by one and
     // returns its new value; the pointer is drawn while the counter is >= 0.
     virtual int passo_contador_cursor(bool subir) = 0;
@@ -88,8 +96,29 @@ public:
     // What the timer runs on each tick, on the user-interface thread.
     virtual void liga_timer(TTimer timer, std::function<void()> handler) = 0;
 
+    // Milliseconds of a clock that only goes forward and keeps counting while
+    // the program is stopped, as by SIGSTOP; it says which intervals the
+    // samples really covered.
+    virtual std::int64_t relogio_ms() = 0;
     virtual THora_local hora_local() = 0;
     virtual TConfig_hora config_hora() = 0;
+};
+
+// Whether the wind rotor can be read: on X11 always, on Wayland only under a
+// pointer lock, on XWayland never.
+class TSensor {
+public:
+    virtual ~TSensor() = default;
+
+    // False where this session cannot deliver the rotor's motion at all, as an
+    // X server that is XWayland: a measurement there would read a still pointer.
+    virtual bool sensor_legivel() const = 0;
+    // Whether the rotor's motion reaches the program now; on Wayland only while
+    // the pointer is locked on the measurement window.
+    virtual bool sensor_lendo() const = 0;
+    // What runs, on the user-interface thread, each time the reading stops
+    // during a measurement; an empty function unbinds it.
+    virtual void liga_perda_sensor(std::function<void()> handler) = 0;
 };
 
 // The displays of the measurement window, named by component.
@@ -101,24 +130,9 @@ public:
     virtual void escreve(TDisplay display, const std::string& texto) = 0;
 };
 
-// The commands and timer handlers of a measurement, on one state.
-class TMedicao {
-public:
-    TMedicao(TEstado_medicao& estado, TPlataforma& plataforma, TDisplays& displays);
-
-    void btn_inicia_medicaoClick();
-    void btn_parar_medicaoClick();
-    void Timer1Timer();
-    void Timer2Timer();
-    void mostra_cursor(bool visivel);
-
-    bool medindo() const;
-
-private:
-    TEstado_medicao& estado_;
-    TPlataforma& plataforma_;
-    TDisplays& displays_;
-};
+// One evaluation of the pulses counted in an interval of 5 s: writes every
+// speed and its text into the state, zeroes the count and raises the peak.
+void avalia(TEstado_medicao& estado);
 
 // The advisory sentence for a whole speed in km/h (UTF-8).
 std::string_view classifica_vento(std::int32_t vel_kmh);

@@ -1,6 +1,22 @@
 #include "plataforma_falsa.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+std::int64_t intervalo_de(TTimer timer)
+{
+    return timer == TTimer::Timer1 ? intervalo_timer1_ms : intervalo_timer2_ms;
+}
+
+}  // namespace
+
+TPosicao TRetangulo::mais_perto(TPosicao p) const
+{
+    return {std::clamp(p.x, x, x + largura - 1), std::clamp(p.y, y, y + altura - 1)};
+}
 
 TPosicao TPlataforma_falsa::le_ponteiro()
 {
@@ -12,8 +28,33 @@ void TPlataforma_falsa::move_ponteiro(TPosicao destino)
     if (ponteiro_relativo)
         relativo.move(destino);
     else
-        ponteiro = destino;
+        ponteiro = limita(destino);
     movimentos.push_back(destino);
+}
+
+// Where the X server lets the pointer go: a position off every screen stops at
+// the edge of the screen the pointer is on.
+TPosicao TPlataforma_falsa::limita(TPosicao destino) const
+{
+    TPosicao p = destino;
+    if (!telas.empty()
+        && std::none_of(telas.begin(), telas.end(), [p](const TRetangulo& t) { return t.contem(p); })) {
+        const auto atual = std::find_if(telas.begin(), telas.end(),
+                                        [this](const TRetangulo& t) { return t.contem(ponteiro); });
+        p = (atual == telas.end() ? telas.front() : *atual).mais_perto(p);
+    }
+    return confinamento ? confinamento->mais_perto(p) : p;
+}
+
+std::optional<TLinhas_tela> TPlataforma_falsa::linhas_da_tela(TPosicao posicao)
+{
+    if (ponteiro_relativo || telas.empty())
+        return TLinhas_tela{std::numeric_limits<std::int32_t>::min(),
+                            std::numeric_limits<std::int32_t>::max()};
+    for (const TRetangulo& t : telas)
+        if (t.contem(posicao))
+            return TLinhas_tela{t.y, t.y + t.altura - 1};
+    return std::nullopt;
 }
 
 int TPlataforma_falsa::passo_contador_cursor(bool subir)
@@ -55,7 +96,14 @@ void TPlataforma_falsa::habilita_timer(TTimer timer)
     if (t.habilitado)
         return;
     t.habilitado = true;
-    t.proximo_ms = agora_ms + (timer == TTimer::Timer1 ? intervalo_timer1_ms : intervalo_timer2_ms);
+    agenda(timer, agora_ms + intervalo_de(timer));
+}
+
+void TPlataforma_falsa::agenda(TTimer timer, std::int64_t devido_ms)
+{
+    Timer& t = timer_de(timer);
+    t.proximo_ms = devido_ms;
+    t.atraso_ms = atraso ? atraso(timer) : 0;
 }
 
 void TPlataforma_falsa::desabilita_timer(TTimer timer)
@@ -92,7 +140,7 @@ void TPlataforma_falsa::move_rotor_ate(std::int64_t ms)
     rotor_resto_ += rotor_linhas_por_ms * static_cast<double>(ms - agora_ms);
     const double linhas = std::trunc(rotor_resto_);
     rotor_resto_ -= linhas;
-    ponteiro.y += static_cast<std::int32_t>(linhas);
+    ponteiro = limita({ponteiro.x, ponteiro.y + static_cast<std::int32_t>(linhas)});
     agora_ms = ms;
 }
 
@@ -100,16 +148,28 @@ void TPlataforma_falsa::avanca(std::int64_t ms)
 {
     const std::int64_t fim = agora_ms + ms;
     for (;;) {
-        Timer* proximo = nullptr;
-        for (Timer& t : timers_)  // Timer1 first among equals
-            if (t.habilitado && t.proximo_ms <= fim && (!proximo || t.proximo_ms < proximo->proximo_ms))
-                proximo = &t;
+        // A tick overdue after a freeze comes at once.
+        const auto vem = [this](const Timer& t) { return std::max(t.proximo_ms + t.atraso_ms, agora_ms); };
+        std::optional<TTimer> proximo;
+        for (TTimer timer : {TTimer::Timer1, TTimer::Timer2}) {  // Timer1 first among equals
+            const Timer& t = timer_de(timer);
+            if (t.habilitado && vem(t) <= fim && (!proximo || vem(t) < vem(timer_de(*proximo))))
+                proximo = timer;
+        }
         if (!proximo)
             break;
-        move_rotor_ate(proximo->proximo_ms);
-        proximo->proximo_ms += proximo == &timers_[0] ? intervalo_timer1_ms : intervalo_timer2_ms;
-        if (proximo->handler)
-            proximo->handler();
+        Timer& t = timer_de(*proximo);
+        const std::int64_t tick_ms = vem(t);
+        move_rotor_ate(tick_ms);
+        const std::int64_t seguinte_ms = t.proximo_ms + intervalo_de(*proximo);
+        agenda(*proximo, seguinte_ms < tick_ms ? tick_ms + intervalo_de(*proximo) : seguinte_ms);
+        if (t.handler)
+            t.handler();
     }
     move_rotor_ate(fim);
+}
+
+void TPlataforma_falsa::congela(std::int64_t ms)
+{
+    move_rotor_ate(agora_ms + ms);
 }

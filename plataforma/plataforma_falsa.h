@@ -1,27 +1,40 @@
 // A platform on virtual time, for the tests and for drawing the windows without
-// a desktop: both timers tick with exact periods, the pointer is simulated and
-// every move and counter step is recorded. The pointer is absolute, as on X11,
-// or relative under a lock, as on Wayland.
+// a desktop: both timers tick with exact periods unless delayed, the program
+// can be frozen, the pointer is simulated and every move and counter step is
+// recorded. The pointer is absolute, as on X11, on screens that stop it as the
+// X server does, or relative under a lock, as on Wayland.
 #pragma once
 
 #include "medicao/medicao.h"
 #include "plataforma/ponteiro_relativo.h"
-#include "plataforma/sensor.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
+
+// A rectangle of the screen, in pixels; its last column and row are inside.
+struct TRetangulo {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t largura = 0;
+    std::int32_t altura = 0;
+    bool contem(TPosicao p) const { return p.x >= x && p.x < x + largura && p.y >= y && p.y < y + altura; }
+    TPosicao mais_perto(TPosicao p) const;
+};
 
 class TPlataforma_falsa : public TPlataforma, public TSensor {
 public:
     TPosicao le_ponteiro() override;
     void move_ponteiro(TPosicao destino) override;
     int passo_contador_cursor(bool subir) override;
+    std::optional<TLinhas_tela> linhas_da_tela(TPosicao posicao) override;
     void habilita_timer(TTimer timer) override;
     void desabilita_timer(TTimer timer) override;
     bool timer_habilitado(TTimer timer) const override;
+    std::int64_t relogio_ms() override { return agora_ms; }
     THora_local hora_local() override;
     TConfig_hora config_hora() override { return config; }
     void liga_timer(TTimer timer, std::function<void()> handler) override;
@@ -37,6 +50,20 @@ public:
     // at the same moment run Timer1 first, so a sample at an evaluation's
     // boundary belongs to the interval it closes.
     void avanca(std::int64_t ms);
+    // The program stands still for so long (SIGSTOP, a stalled X server) while
+    // the rotor turns on. As Qt does, each overdue timer then ticks once, at
+    // once, and keeps its schedule where it can: else its next tick comes one
+    // period after the late one.
+    void congela(std::int64_t ms);
+
+    // How late each tick comes, asked as it is scheduled; the schedule stays.
+    std::function<std::int64_t(TTimer)> atraso;
+
+    // The screens of an absolute pointer: it cannot leave them, and a move off
+    // them stops at the edge of the screen it was on, as on X11. None: no edge.
+    std::vector<TRetangulo> telas;
+    // Another program holds the pointer inside this rectangle.
+    std::optional<TRetangulo> confinamento;
 
     // The rotor drags the pointer down at this many rows per millisecond.
     double rotor_linhas_por_ms = 0.0;
@@ -62,13 +89,16 @@ public:
 private:
     struct Timer {
         bool habilitado = false;
-        std::int64_t proximo_ms = 0;
+        std::int64_t proximo_ms = 0;  // when the next tick is due
+        std::int64_t atraso_ms = 0;  // how late it comes
         std::function<void()> handler;
     };
     Timer& timer_de(TTimer timer) { return timers_[static_cast<int>(timer)]; }
     const Timer& timer_de(TTimer timer) const { return timers_[static_cast<int>(timer)]; }
     void move_rotor_ate(std::int64_t ms);
     void pede_trava(bool ocultar);
+    void agenda(TTimer timer, std::int64_t devido_ms);
+    TPosicao limita(TPosicao destino) const;
 
     std::array<Timer, 2> timers_;
     double rotor_resto_ = 0.0;

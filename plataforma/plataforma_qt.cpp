@@ -7,8 +7,10 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QLocale>
+#include <QScreen>
 #include <QTime>
 #include <QTimer>
+#include <qpa/qplatformscreen.h>
 
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -18,9 +20,11 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -251,6 +255,21 @@ xcb_connection_t* TPlataforma_qt::conexao_amostras()
     return conexao_amostras_ ? conexao_amostras_.get() : conexao_qt;
 }
 
+// The screens in their own pixels, as the pointer is read on X11. The virtual
+// pointer of a Wayland lock has no screen and no edge.
+std::optional<TLinhas_tela> TPlataforma_qt::linhas_da_tela(TPosicao posicao)
+{
+    if (wayland_)
+        return TLinhas_tela{std::numeric_limits<std::int32_t>::min(),
+                            std::numeric_limits<std::int32_t>::max()};
+    for (const QScreen* tela : QGuiApplication::screens()) {
+        const QRect area = tela->handle()->geometry();
+        if (area.contains(posicao.x, posicao.y))
+            return TLinhas_tela{area.top(), area.bottom()};
+    }
+    return std::nullopt;
+}
+
 int TPlataforma_qt::passo_contador_cursor(bool subir)
 {
     contador_cursor_ += subir ? 1 : -1;
@@ -343,6 +362,14 @@ void TPlataforma_qt::liga_perda_sensor(std::function<void()> handler)
 {
     if (wayland_)
         wayland_->ponteiro().liga_perda(std::move(handler));
+}
+
+// The clock Qt's timers run on, which goes on while the process is stopped.
+std::int64_t TPlataforma_qt::relogio_ms()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 THora_local TPlataforma_qt::hora_local()

@@ -6,11 +6,11 @@
 #include "conexao_x11.h"
 #include "eventos_ponteiro_x11.h"
 #include "medicao/medicao.h"
-#include "plataforma/sensor.h"
 
 #include <QObject>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -30,12 +30,14 @@ public:
     TPosicao le_ponteiro() override;
     void move_ponteiro(TPosicao destino) override;
     int passo_contador_cursor(bool subir) override;
+    std::optional<TLinhas_tela> linhas_da_tela(TPosicao posicao) override;
 
     void habilita_timer(TTimer timer) override;
     void desabilita_timer(TTimer timer) override;
     bool timer_habilitado(TTimer timer) const override;
     void liga_timer(TTimer timer, std::function<void()> handler) override;
 
+    std::int64_t relogio_ms() override;
     THora_local hora_local() override;
     TConfig_hora config_hora() override { return config_hora_; }
 

@@ -1,7 +1,7 @@
 // Behaviour of the measurement window and the About window on a fake platform
 // with virtual time: commands, displays, focus and keys, the exit question, the
-// About window, the report of errors raised in handlers, and the rotor read
-// through a relative pointer under a lock, as on Wayland.
+// About window, the report of errors raised in handlers, a start refused where
+// the rotor cannot be read, and the clock kept whole in its box.
 #include "apoio/resposta.h"
 #include "janelas/Uprincipal.h"
 #include "janelas/Usobre.h"
@@ -98,6 +98,7 @@ public:
 
 }  // namespace
 
+Q_DECLARE_METATYPE(TConfig_hora)
 Q_DECLARE_METATYPE(TVia_comando)
 Q_DECLARE_METATYPE(TPedido_saida)
 
@@ -130,15 +131,13 @@ private slots:
     void sobre_teclas_data();
     void sobre_teclas();
     void menu_de_contexto_do_relogio();
+    void relogio_inteiro_na_caixa_data();
+    void relogio_inteiro_na_caixa();
 
     void erro_num_timer_e_relatado();
     void erro_sem_timer_e_relatado();
     void erro_desconhecido_e_relatado();
 
-    void ponteiro_relativo_data();
-    void ponteiro_relativo();
-    void trava_perdida_e_de_volta();
-    void sem_trava_na_primeira_amostra();
     void sessao_sem_sensor_recusa_data();
     void sessao_sem_sensor_recusa();
     void janela_destruida_nao_recebe_mais_nada();
@@ -276,22 +275,22 @@ void TTeste_janelas::avaliacao_parada_e_pico()
     plataforma_.rotor_linhas_por_ms = 100.0 / 200;  // one pulse every sample
     janela_->btn_inicia_medicaoClick();
     plataforma_.avanca(5000);
-    QCOMPARE(
-        displays(),
-        (QStringList{"ÓTIMO VENTO, FAÇA UM BOM VÔO", "18", "18", "5.0", "9.7192", "984.25", "09:05:07"}));
+    QCOMPARE(displays(),
+             (QStringList{"VENTO ACIMA DO LIMITE DO SENSOR", "18+", "18+", "5.0+", "9.7192+", "984.25+",
+                          "09:05:07"}));
 
     // Stop empties every display but the peak.
     janela_->btn_parar_medicaoClick();
-    QCOMPARE(displays(), (QStringList{"", "", "18", "", "", "", ""}));
+    QCOMPARE(displays(), (QStringList{"", "", "18+", "", "", "", ""}));
 
     // The peak stays through a start until an evaluation writes it again, never lower.
     plataforma_.rotor_linhas_por_ms = 0;
     janela_->btn_inicia_medicaoClick();
     plataforma_.avanca(200);
-    QCOMPARE(displays(), (QStringList{"", "", "18", "", "", "", "09:05:07"}));
+    QCOMPARE(displays(), (QStringList{"", "", "18+", "", "", "", "09:05:07"}));
     plataforma_.avanca(4800);
     QCOMPARE(displays(),
-             (QStringList{"POUCO VENTO PARA DECOLAR", "0", "18", "0.0", "0.0000", "0.00", "09:05:12"}));
+             (QStringList{"POUCO VENTO PARA DECOLAR", "0", "18+", "0.0", "0.0000", "0.00", "09:05:12"}));
 }
 
 void TTeste_janelas::parar_antes_de_iniciar()
@@ -431,8 +430,8 @@ void TTeste_janelas::medicao_continua_durante_pergunta()
         botao(caixa, "&No")->click();
     });
     janela_->Sair1Click();
-    QCOMPARE(durante, QStringLiteral("18"));
-    QCOMPARE(texto("Label6"), QStringLiteral("18"));
+    QCOMPARE(durante, QStringLiteral("18+"));
+    QCOMPARE(texto("Label6"), QStringLiteral("18+"));
 }
 
 void TTeste_janelas::clique_no_fundo_data()
@@ -519,6 +518,66 @@ void TTeste_janelas::sobre_teclas()
 // An error raised in a tick is reported in an error box; the timer goes on.
 // A right click on the clock box opens Qt's edit menu in Portuguese, drawn as
 // the desktop draws menus rather than in the box's own large navy font.
+// The columns of the box that the clock's navy text is drawn in.
+std::pair<int, int> colunas_do_texto(QLineEdit& relogio)
+{
+    const QImage imagem = relogio.grab().toImage();
+    int primeira = imagem.width(), ultima = -1;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            if (c.blue() - c.red() > 40) {
+                primeira = std::min(primeira, x);
+                ultima = std::max(ultima, x);
+            }
+        }
+    return {primeira, ultima};
+}
+
+// However wide a regional clock is, it shows whole: the font shrinks to fit the
+// box and comes back to its designed size for a clock that fits.
+void TTeste_janelas::relogio_inteiro_na_caixa_data()
+{
+    QTest::addColumn<TConfig_hora>("config");
+    QTest::addColumn<int>("hora");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("encolhe");
+
+    QTest::newRow("pt_BR") << TConfig_hora{":", true, true, {}, {}, {}} << 14 << "14:52:55" << false;
+    QTest::newRow("en_US") << TConfig_hora{":", false, false, "AM", "PM", false} << 4 << "4:52:55 AM" << true;
+    QTest::newRow("en_US, a hora mais larga")
+        << TConfig_hora{":", false, false, "AM", "PM", false} << 12 << "12:52:55 PM" << true;
+    QTest::newRow("ar_EG, designador antes")
+        << TConfig_hora{":", false, false, "ص", "م", true} << 4 << "ص 4:52:55" << true;
+}
+
+void TTeste_janelas::relogio_inteiro_na_caixa()
+{
+    QFETCH(TConfig_hora, config);
+    QFETCH(int, hora);
+    QFETCH(QString, texto);
+    QFETCH(bool, encolhe);
+
+    auto* relogio = filho<QLineEdit>("Edit1");
+    plataforma_.config = config;
+    plataforma_.meia_noite_ms = (hora * 3600 + 52 * 60 + 55) * 1000 - 200;
+    janela_->btn_inicia_medicaoClick();
+    plataforma_.avanca(200);
+    QCOMPARE(relogio->text(), texto);
+    const auto [primeira, ultima] = colunas_do_texto(*relogio);
+    QVERIFY2(primeira > 2 && ultima < relogio->width() - 3,
+             qPrintable(QStringLiteral("text drawn from column %1 to %2 of %3")
+                            .arg(primeira)
+                            .arg(ultima)
+                            .arg(relogio->width())));
+
+    QCOMPARE(relogio->font().pixelSize() < 37, encolhe);
+
+    plataforma_.config = TConfig_hora{":", true, true, {}, {}, {}};
+    plataforma_.avanca(1000);
+    QCOMPARE(relogio->font().pixelSize(), 37);
+}
+
 void TTeste_janelas::menu_de_contexto_do_relogio()
 {
     auto* relogio = filho<QLineEdit>("Edit1");
@@ -598,134 +657,6 @@ void TTeste_janelas::erro_desconhecido_e_relatado()
     QCOMPARE(mensagem, QStringLiteral("Erro desconhecido."));
     plataforma_.avanca(200);
     QVERIFY(!texto("Edit1").isEmpty());
-}
-
-namespace {
-
-const QString aviso_sem_leitura = QStringLiteral("SENSOR SEM LEITURA: CLIQUE AQUI");
-
-}  // namespace
-
-// One rotor in the second interval of a measurement whose first interval read
-// 18 km/h: rows per relative step and steps per 200 ms sample give the pulses
-// of 5 s and the speed; an interval in which the lock was lost shows none.
-void TTeste_janelas::ponteiro_relativo_data()
-{
-    QTest::addColumn<double>("linhas_por_passo");
-    QTest::addColumn<int>("passos_por_amostra");
-    QTest::addColumn<int>("perde_ms");  // into the interval; -1 never
-    QTest::addColumn<int>("volta_ms");  // -1 never
-    QTest::addColumn<int>("pulsos");
-    QTest::addColumn<QStringList>("mostrado");  // advice, km/h, peak, m/s, knots, ft/min
-    const QStringList nada{aviso_sem_leitura, "", "18", "", "", ""};
-    QTest::newRow("saturado: 100 linhas a cada 50 ms")
-        << 100.0 << 4 << -1 << -1 << 25
-        << QStringList{"ÓTIMO VENTO, FAÇA UM BOM VÔO", "18", "18", "5.0", "9.7192", "984.25"};
-    QTest::newRow("passo por amostra: 100 linhas a cada 200 ms")
-        << 100.0 << 1 << -1 << -1 << 25
-        << QStringList{"ÓTIMO VENTO, FAÇA UM BOM VÔO", "18", "18", "5.0", "9.7192", "984.25"};
-    QTest::newRow("lento: 10 linhas a cada 50 ms")
-        << 10.0 << 4 << -1 << -1 << 12
-        << QStringList{"VENTO RAZOÁVEL, BOA DECOLAGEM", "8", "18", "2.2", "4.3197", "437.45"};
-    QTest::newRow("lento, para cima: -10 linhas a cada 50 ms")
-        << -10.0 << 4 << -1 << -1 << 12
-        << QStringList{"VENTO RAZOÁVEL, BOA DECOLAGEM", "8", "18", "2.2", "4.3197", "437.45"};
-    QTest::newRow("frações de linha: 2.8125 linhas a cada 10 ms")
-        << 2.8125 << 20 << -1 << -1 << 25
-        << QStringList{"ÓTIMO VENTO, FAÇA UM BOM VÔO", "18", "18", "5.0", "9.7192", "984.25"};
-    QTest::newRow("parado") << 0.0 << 4 << -1 << -1 << 0
-                            << QStringList{"POUCO VENTO PARA DECOLAR", "0", "18", "0.0", "0.0000", "0.00"};
-    QTest::newRow("trava perdida no meio") << 100.0 << 4 << 2500 << -1 << -1 << nada;
-    QTest::newRow("trava perdida e de volta no meio") << 100.0 << 4 << 2000 << 2100 << -1 << nada;
-    QTest::newRow("trava perdida logo após a avaliação") << 100.0 << 4 << 1 << 100 << -1 << nada;
-}
-
-void TTeste_janelas::ponteiro_relativo()
-{
-    QFETCH(double, linhas_por_passo);
-    QFETCH(int, passos_por_amostra);
-    QFETCH(int, perde_ms);
-    QFETCH(int, volta_ms);
-    QFETCH(int, pulsos);
-    QFETCH(QStringList, mostrado);
-    plataforma_.ponteiro_relativo = true;
-    plataforma_.linhas_por_passo = 100.0;
-    plataforma_.passo_ms = 50;
-    janela_->btn_inicia_medicaoClick();
-    plataforma_.avanca(5000);
-    QCOMPARE(texto("Label5"), QStringLiteral("18"));
-
-    plataforma_.movimentos.clear();
-    plataforma_.linhas_por_passo = linhas_por_passo;
-    plataforma_.passo_ms = 200 / passos_por_amostra;
-    for (auto [ms, ativa] : {std::pair{perde_ms, false}, std::pair{volta_ms, true}}) {
-        if (ms >= 0) {
-            plataforma_.avanca(5000 + ms - plataforma_.agora_ms);
-            plataforma_.trava(ativa);
-        }
-    }
-    plataforma_.avanca(10000 - plataforma_.agora_ms);
-    if (pulsos >= 0)
-        QCOMPARE(int(plataforma_.movimentos.size()), pulsos);
-    QCOMPARE(displays().mid(0, 6), mostrado);
-    QVERIFY(plataforma_.timer_habilitado(TTimer::Timer1));
-    QCOMPARE(estado_.cont_pulsos, 0);
-}
-
-// Lost during a measurement, the lock empties the speeds at once and the notice
-// takes the advice's place; the measurement runs on, and once the lock is back
-// the next whole interval reads.
-void TTeste_janelas::trava_perdida_e_de_volta()
-{
-    plataforma_.ponteiro_relativo = true;
-    plataforma_.linhas_por_passo = 100.0;
-    janela_->btn_inicia_medicaoClick();
-    plataforma_.avanca(6000);
-    QCOMPARE(displays().mid(0, 6),
-             (QStringList{"ÓTIMO VENTO, FAÇA UM BOM VÔO", "18", "18", "5.0", "9.7192", "984.25"}));
-
-    plataforma_.trava(false);
-    QCOMPARE(displays().mid(0, 6), (QStringList{aviso_sem_leitura, "", "18", "", "", ""}));
-    QVERIFY(plataforma_.timer_habilitado(TTimer::Timer1));
-    QVERIFY(plataforma_.timer_habilitado(TTimer::Timer2));
-    QCOMPARE(plataforma_.contador_cursor, -1);
-
-    plataforma_.avanca(6000);  // 12 s: back within the third interval, which stays unread
-    plataforma_.trava(true);
-    plataforma_.avanca(3000);
-    QCOMPARE(displays().mid(0, 6), (QStringList{aviso_sem_leitura, "", "18", "", "", ""}));
-    plataforma_.avanca(5000);  // 20 s: the fourth, read throughout
-    QCOMPARE(displays().mid(0, 6),
-             (QStringList{"ÓTIMO VENTO, FAÇA UM BOM VÔO", "18", "18", "5.0", "9.7192", "984.25"}));
-
-    // A stop is no loss: it empties the displays as always.
-    janela_->btn_parar_medicaoClick();
-    QCOMPARE(displays(), (QStringList{"", "", "18", "", "", "", ""}));
-    plataforma_.trava(false);
-    QCOMPARE(texto("Label2"), QString());
-}
-
-// A lock the compositor has not granted by the first sample: the notice shows
-// then, and the first interval read from its start gives the speed.
-void TTeste_janelas::sem_trava_na_primeira_amostra()
-{
-    plataforma_.ponteiro_relativo = true;
-    plataforma_.linhas_por_passo = 100.0;
-    plataforma_.trava_concedida = false;
-    janela_->btn_inicia_medicaoClick();
-    plataforma_.avanca(199);
-    QCOMPARE(texto("Label2"), QString());
-    plataforma_.avanca(1);
-    QCOMPARE(texto("Label2"), aviso_sem_leitura);
-    QVERIFY(!texto("Edit1").isEmpty());  // the clock goes on
-
-    plataforma_.avanca(800);
-    plataforma_.trava(true);
-    plataforma_.avanca(4000);
-    QCOMPARE(displays().mid(0, 6), (QStringList{aviso_sem_leitura, "", "", "", "", ""}));
-    plataforma_.avanca(5000);
-    QCOMPARE(displays().mid(0, 6),
-             (QStringList{"ÓTIMO VENTO, FAÇA UM BOM VÔO", "18", "18", "5.0", "9.7192", "984.25"}));
 }
 
 void TTeste_janelas::sessao_sem_sensor_recusa_data()

@@ -51,7 +51,6 @@ private slots:
     void amostra_deriva_lenta();
     void amostra_contagem_satura();
     void parar_limpa_displays_em_ordem();
-    void rotor_rapido_da_18_kmh_em_cada_avaliacao();
     void relogio_a_cada_amostra_so_medindo();
     void segundo_inicio_mantem_periodos();
     void reinicio_conta_so_o_proprio_intervalo();
@@ -101,36 +100,30 @@ void TTeste_medicao::avaliacao_valores_notaveis()
     QFETCH(QString, pes_min);
     QFETCH(QString, conselho);
 
-    TBancada b;
-    b.estado.cont_pulsos = pulsos;
-    b.medicao.Timer2Timer();
+    TEstado_medicao estado;
+    estado.cont_pulsos = pulsos;
+    avalia(estado);
 
-    QCOMPARE(b.estado.cont_pulsos, 0);
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label5)), kmh);
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label7)), ms);
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label8)), nos);
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label9)), pes_min);
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label2)), conselho);
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label6)), kmh);  // first evaluation sets the peak
-    QCOMPARE(qs(b.estado.txt_ms), ms);
-    QCOMPARE(qs(b.estado.txt_nos), nos);
-    QCOMPARE(qs(b.estado.txt_pes_min), pes_min);
-    const std::vector<TDisplay> ordem{TDisplay::Label5, TDisplay::Label7, TDisplay::Label8,
-                                      TDisplay::Label9, TDisplay::Label2, TDisplay::Label6};
-    QVERIFY(b.displays.escritas == ordem);
+    QCOMPARE(estado.cont_pulsos, 0);
+    QCOMPARE(qs(texto_inteiro(estado.vel_kmh)), kmh);
+    QCOMPARE(qs(estado.txt_ms), ms);
+    QCOMPARE(qs(estado.txt_nos), nos);
+    QCOMPARE(qs(estado.txt_pes_min), pes_min);
+    QCOMPARE(qs(classifica_vento(static_cast<std::int32_t>(estado.vel_kmh))), conselho);
+    QCOMPARE(qs(texto_inteiro(estado.vel_pico)), kmh);  // the first evaluation sets the peak
 }
 
 void TTeste_medicao::avaliacao_exata_para_toda_contagem()
 {
-    TBancada b;
+    TEstado_medicao estado;
     for (std::int64_t n = 0; n <= 546874; ++n) {
-        b.estado.cont_pulsos = static_cast<std::int32_t>(n);
-        b.medicao.Timer2Timer();
+        estado.cont_pulsos = static_cast<std::int32_t>(n);
+        avalia(estado);
         const std::int64_t esperado = n * 7248384 / 10000000;
-        if (b.estado.vel_kmh != static_cast<double>(esperado))
+        if (estado.vel_kmh != static_cast<double>(esperado))
             QFAIL(qPrintable(QStringLiteral("n=%1: %2 km/h, expected %3")
                                  .arg(n)
-                                 .arg(b.estado.vel_kmh, 0, 'f', 1)
+                                 .arg(estado.vel_kmh, 0, 'f', 1)
                                  .arg(esperado)));
     }
 }
@@ -138,16 +131,17 @@ void TTeste_medicao::avaliacao_exata_para_toda_contagem()
 void TTeste_medicao::textos_ignoram_locale_com_virgula()
 {
     const std::locale antes = std::locale::global(std::locale(std::locale::classic(), new TVirgula));
-    TBancada b;
-    b.estado.cont_pulsos = 25;
-    b.medicao.Timer2Timer();
+    TEstado_medicao estado;
+    estado.cont_pulsos = 25;
+    avalia(estado);
+    const std::string kmh = texto_inteiro(estado.vel_kmh);
     const std::string pico_grande = texto_inteiro(1556578610.0);
     std::locale::global(antes);
 
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label5)), QStringLiteral("18"));
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label7)), QStringLiteral("5.0"));
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label8)), QStringLiteral("9.7192"));
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label9)), QStringLiteral("984.25"));
+    QCOMPARE(qs(kmh), QStringLiteral("18"));
+    QCOMPARE(qs(estado.txt_ms), QStringLiteral("5.0"));
+    QCOMPARE(qs(estado.txt_nos), QStringLiteral("9.7192"));
+    QCOMPARE(qs(estado.txt_pes_min), QStringLiteral("984.25"));
     QCOMPARE(qs(pico_grande), QStringLiteral("1556578610"));
 }
 
@@ -282,7 +276,7 @@ void TTeste_medicao::mostra_cursor_sequencias()
     TBancada b;
     b.plataforma.contador_cursor = contador_inicial;
     for (bool visivel : pedidos)
-        b.medicao.mostra_cursor(visivel);
+        b.sessao.mostra_cursor(visivel);
     QCOMPARE(b.plataforma.contador_cursor, contador_final);
 }
 
@@ -311,7 +305,7 @@ void TTeste_medicao::amostra_ponteiro()
 
     TBancada b;
     b.plataforma.ponteiro = {123, linha};
-    b.medicao.Timer1Timer();
+    b.sessao.Timer1Timer();
 
     QCOMPARE(b.estado.cont_pulsos, pulsos);
     if (pulsos) {
@@ -328,7 +322,7 @@ void TTeste_medicao::amostra_deriva_lenta()
     // 20 rows per sample: 320 and 340 stay in the band, 360 counts and recentres.
     TBancada b;
     b.plataforma.rotor_linhas_por_ms = 0.1;
-    b.medicao.btn_inicia_medicaoClick();
+    b.inicia();
     b.plataforma.avanca(400);
     QCOMPARE(b.estado.cont_pulsos, 0);
     QCOMPARE(b.plataforma.ponteiro.y, 340);
@@ -342,7 +336,7 @@ void TTeste_medicao::amostra_contagem_satura()
     TBancada b;
     b.estado.cont_pulsos = std::numeric_limits<std::int32_t>::max();
     b.plataforma.ponteiro = {0, 1000};
-    b.medicao.Timer1Timer();
+    b.sessao.Timer1Timer();
     QCOMPARE(b.estado.cont_pulsos, std::numeric_limits<std::int32_t>::max());
 }
 
@@ -355,33 +349,17 @@ void TTeste_medicao::parar_limpa_displays_em_ordem()
     b.estado.vel_pico = 20;
     for (int vez = 0; vez < 2; ++vez) {
         b.displays.escritas.clear();
-        b.medicao.btn_parar_medicaoClick();
+        b.sessao.btn_parar_medicaoClick();
         const std::vector<TDisplay> ordem{TDisplay::Label2, TDisplay::Label5, TDisplay::Edit1,
                                           TDisplay::Label7, TDisplay::Label8, TDisplay::Label9};
         QVERIFY(b.displays.escritas == ordem);
         for (const auto& [display, texto] : b.displays.textos)
             QVERIFY(texto.empty());
         QVERIFY(b.plataforma.contador_cursor >= 0);
-        QVERIFY(!b.medicao.medindo());
+        QVERIFY(!b.sessao.medindo());
         QCOMPARE(b.estado.cont_pulsos, 12);
         QCOMPARE(b.estado.vel_pico, 20.0);
     }
-}
-
-void TTeste_medicao::rotor_rapido_da_18_kmh_em_cada_avaliacao()
-{
-    TBancada b;
-    b.plataforma.rotor_linhas_por_ms = 0.5;  // 100 rows per sample
-    b.medicao.btn_inicia_medicaoClick();
-    QVERIFY(b.plataforma.contador_cursor < 0);
-    QVERIFY(b.displays.escritas.empty());  // nothing changes at once
-    for (int avaliacao = 1; avaliacao <= 12; ++avaliacao) {
-        b.plataforma.avanca(5000);
-        QCOMPARE(qs(b.displays.texto(TDisplay::Label5)), QStringLiteral("18"));
-        QCOMPARE(qs(b.displays.texto(TDisplay::Label2)), otimo);
-        QCOMPARE(b.estado.pulsos_seg, 5.0);
-    }
-    QCOMPARE(b.plataforma.movimentos.size(), std::size_t{12 * 25});
 }
 
 void TTeste_medicao::relogio_a_cada_amostra_so_medindo()
@@ -389,7 +367,7 @@ void TTeste_medicao::relogio_a_cada_amostra_so_medindo()
     TBancada b;
     b.plataforma.meia_noite_ms = (9 * 3600 + 5 * 60 + 6) * 1000 + 900;
     b.plataforma.config = {":", true, true, {}, {}, {}};
-    b.medicao.btn_inicia_medicaoClick();
+    b.inicia();
     b.plataforma.avanca(199);
     QVERIFY(b.displays.texto(TDisplay::Edit1).empty());
     b.plataforma.avanca(1);
@@ -404,7 +382,7 @@ void TTeste_medicao::relogio_a_cada_amostra_so_medindo()
     b.plataforma.avanca(200);
     QCOMPARE(qs(b.displays.texto(TDisplay::Edit1)), QStringLiteral("09:05:08 am"));
 
-    b.medicao.btn_parar_medicaoClick();
+    b.sessao.btn_parar_medicaoClick();
     b.plataforma.avanca(10000);
     QCOMPARE(escritas_relogio(), 7);  // six ticks and the stop's clearing
     QVERIFY(b.displays.texto(TDisplay::Edit1).empty());
@@ -414,11 +392,11 @@ void TTeste_medicao::segundo_inicio_mantem_periodos()
 {
     TBancada b;
     b.plataforma.rotor_linhas_por_ms = 0.5;
-    b.medicao.btn_inicia_medicaoClick();
+    b.inicia();
     b.plataforma.avanca(2900);
     const int pulsos = b.estado.cont_pulsos;
     QCOMPARE(pulsos, 14);
-    b.medicao.btn_inicia_medicaoClick();
+    b.inicia();
     QCOMPARE(b.estado.cont_pulsos, pulsos);  // nothing reset
     QVERIFY(b.plataforma.contador_cursor < 0);
     b.plataforma.avanca(100);
@@ -426,28 +404,28 @@ void TTeste_medicao::segundo_inicio_mantem_periodos()
     b.plataforma.avanca(1999);
     QVERIFY(b.displays.texto(TDisplay::Label5).empty());
     b.plataforma.avanca(1);  // the evaluation at 5000 ms, not 7900 ms
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label5)), QStringLiteral("18"));
+    QCOMPARE(qs(b.displays.texto(TDisplay::Label5)), QStringLiteral("18+"));
 }
 
 void TTeste_medicao::reinicio_conta_so_o_proprio_intervalo()
 {
-    // 12 pulses, a stop 3 s after the start, then a new start in an 18 km/h wind:
-    // the first evaluation reads the 25 pulses of its own 5 s, not 37.
+    // 12 pulses, a stop 3 s after the start, then a new start in a wind at the
+    // sensor's ceiling: the first evaluation reads the 25 pulses of its own 5 s, not 37.
     TBancada b;
     b.plataforma.rotor_linhas_por_ms = 0.5;
-    b.medicao.btn_inicia_medicaoClick();
+    b.inicia();
     b.plataforma.avanca(2400);
     QCOMPARE(b.estado.cont_pulsos, 12);
     b.plataforma.avanca(600);
-    b.medicao.btn_parar_medicaoClick();
+    b.sessao.btn_parar_medicaoClick();
     QCOMPARE(b.estado.cont_pulsos, 15);  // stop changes no field
     QVERIFY(b.plataforma.contador_cursor >= 0);
 
     b.plataforma.avanca(1000);
-    b.medicao.btn_inicia_medicaoClick();
+    b.inicia();
     b.plataforma.avanca(5000);
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label5)), QStringLiteral("18"));
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label2)), otimo);
+    QCOMPARE(qs(b.displays.texto(TDisplay::Label5)), QStringLiteral("18+"));
+    QCOMPARE(b.estado.vel_kmh, 18.0);
 }
 
 void TTeste_medicao::corridas_curtas_sem_vento_nao_somam()
@@ -456,14 +434,14 @@ void TTeste_medicao::corridas_curtas_sem_vento_nao_somam()
     TBancada b;
     for (int corrida = 0; corrida < 5; ++corrida) {
         b.plataforma.rotor_linhas_por_ms = 0.5;
-        b.medicao.btn_inicia_medicaoClick();
+        b.inicia();
         b.plataforma.avanca(4000);
-        b.medicao.btn_parar_medicaoClick();
+        b.sessao.btn_parar_medicaoClick();
     }
     QCOMPARE(b.estado.cont_pulsos, 20);
     b.plataforma.rotor_linhas_por_ms = 0.0;
     b.plataforma.ponteiro.y = 300;
-    b.medicao.btn_inicia_medicaoClick();
+    b.inicia();
     b.plataforma.avanca(5000);
     QCOMPARE(qs(b.displays.texto(TDisplay::Label5)), QStringLiteral("0"));
     QCOMPARE(qs(b.displays.texto(TDisplay::Label2)), pouco_vento);
@@ -471,24 +449,14 @@ void TTeste_medicao::corridas_curtas_sem_vento_nao_somam()
 
 void TTeste_medicao::pico_so_sobe()
 {
-    TBancada b;
-    const std::vector<std::pair<int, const char*>> avaliacoes{{20, "14"},
-                                                              {25, "18"},
-                                                              {14, "18"},
-                                                              {25, "18"},
-                                                              {0, "18"}};  // 14, 18, 10, 18, 0 km/h
+    TEstado_medicao estado;
+    const std::vector<std::pair<int, double>> avaliacoes{{20, 14}, {25, 18}, {14, 18}, {25, 18},
+                                                         {0, 18},  {28, 20}};  // 14, 18, 10, 18, 0, 20 km/h
     for (const auto& [pulsos, pico] : avaliacoes) {
-        b.estado.cont_pulsos = pulsos;
-        b.medicao.Timer2Timer();
-        QCOMPARE(qs(b.displays.texto(TDisplay::Label6)), QString::fromLatin1(pico));
+        estado.cont_pulsos = pulsos;
+        avalia(estado);
+        QCOMPARE(estado.vel_pico, pico);
     }
-    b.medicao.btn_parar_medicaoClick();
-    b.medicao.btn_inicia_medicaoClick();
-    QCOMPARE(b.estado.vel_pico, 18.0);
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label6)), QStringLiteral("18"));
-    b.estado.cont_pulsos = 28;
-    b.medicao.Timer2Timer();
-    QCOMPARE(qs(b.displays.texto(TDisplay::Label6)), QStringLiteral("20"));
 }
 
 void TTeste_medicao::timer_sem_recurso_interrompe_inicio_data()
@@ -507,7 +475,7 @@ void TTeste_medicao::timer_sem_recurso_interrompe_inicio()
     TBancada b;
     b.plataforma.timers_sem_recurso.insert(static_cast<TTimer>(falha));
     try {
-        b.medicao.btn_inicia_medicaoClick();
+        b.inicia();
         QFAIL("the start went on without a timer");
     } catch (const TErro_timer& erro) {
         QCOMPARE(QString::fromLatin1(erro.what()), QStringLiteral("Not enough timers available."));

@@ -1,10 +1,12 @@
 // The core's test bench: displays that keep what is written to them, and a
-// core wired to the virtual-time platform.
+// measurement session wired to the virtual-time platform.
 #pragma once
 
+#include "medicao/sessao.h"
 #include "plataforma/plataforma_falsa.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,15 +28,21 @@ public:
     std::vector<TDisplay> escritas;
 };
 
-// A core wired to a fake platform, its timers bound to its handlers.
+// A session wired to a fake platform, its timers bound to its handlers.
 struct TBancada {
     TBancada()
     {
-        plataforma.liga_timer(TTimer::Timer1, [this] { medicao.Timer1Timer(); });
-        plataforma.liga_timer(TTimer::Timer2, [this] { medicao.Timer2Timer(); });
+        plataforma.liga_timer(TTimer::Timer1, [this] { sessao.Timer1Timer(); });
+        plataforma.liga_timer(TTimer::Timer2, [this] { sessao.Timer2Timer(); });
+    }
+    // A start that the sensor allows.
+    void inicia()
+    {
+        if (sessao.btn_inicia_medicaoClick() != TSessao_medicao::TInicio::medindo)
+            throw std::logic_error("the session refused to start");
     }
     TEstado_medicao estado;
     TPlataforma_falsa plataforma;
     TDisplays_falsos displays;
-    TMedicao medicao{estado, plataforma, displays};
+    TSessao_medicao sessao{estado, plataforma, plataforma, displays};
 };

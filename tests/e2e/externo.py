@@ -120,6 +120,19 @@ def entra(programa, prazo_s=3.0, relata=lambda mensagem: None, clica=clica, retr
     relata('measurement window shown, entry window gone')
 
 
+def abre_sobre(programa, prazo_s=3.0, com_menu_aberto=lambda: None):
+    """Opens the About window from the keyboard, Alt+J then Enter on its item, as
+    the focused measurement window takes them; com_menu_aberto() runs while the
+    menu is open. Returns the About window's "OK" button."""
+    tecla('alt+j')
+    programa.acha(lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == 'Sobre' and mostrando(a),
+                  prazo_s, 'menu item "Sobre" after Alt+J')
+    com_menu_aberto()
+    tecla('Return')
+    return programa.acha(lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == 'OK' and mostrando(a),
+                         prazo_s, 'About window and its "OK" opened from the keyboard')
+
+
 def termina(processo):
     """Asks a helper process to end, and kills it if it has not within 5 s."""
     if processo.poll() is not None:

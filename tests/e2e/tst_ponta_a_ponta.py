@@ -20,7 +20,7 @@ import time
 import pyatspi
 
 from desktop_x11 import GERENCIADORES, Gerenciador, confere_centrada, janela_mostrada, tamanho_da_tela
-from externo import Falha, Programa, Rotor, entra, espera, mostrando, percorre, pressiona, retrata, tecla, texto
+from externo import Falha, Programa, Rotor, abre_sobre, entra, espera, mostrando, percorre, pressiona, retrata, texto
 
 # The displays, by their accessible descriptions.
 KMH = 'Velocidade do vento em km/h'
@@ -129,13 +129,8 @@ def confere_hora(janela):
 
 def sobre_pelo_teclado(programa):
     """The pointer is hidden and the rotor keeps moving it: the menus still answer the keyboard."""
-    tecla('alt+j')
-    programa.acha(lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == 'Sobre' and mostrando(a),
-                  FOLGA_S, 'menu item "Sobre" after Alt+J')
-    time.sleep(0.3)  # the rotor moves the pointer several times while the menu is open
-    tecla('Return')
-    ok = programa.acha(lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == 'OK' and mostrando(a),
-                       FOLGA_S, 'About window and its "OK" opened from the keyboard while measuring')
+    # The rotor moves the pointer several times while the menu is open.
+    ok = abre_sobre(programa, FOLGA_S, lambda: time.sleep(0.3))
     confere_centrada('Sobre', 1)
     pressiona(ok)
     espera(lambda: mostrando(ok), lambda m: not m, FOLGA_S, 'About window hidden by "OK"')
