@@ -13,8 +13,8 @@ import time
 
 from externo import Falha, Programa, Rotor, entra, espera, pressiona
 from tst_ponta_a_ponta import (AVALIACAO_S, CONSELHO, FOLGA_S, KMH, MS, NOS, PES, PICO, PRIMEIRAS_DO_ROTOR,
-                               TETO, VELOCIDADES_TETO, Janela, confere_iguais, confere_uma_de, passo,
-                               so_velocidades)
+                               TETO, VELOCIDADES_TETO, Janela, confere_iguais, confere_uma_de, mostra,
+                               passo, so_velocidades)
 
 INTERROMPIDA = 'LEITURA INTERROMPIDA, AGUARDE'
 # Longer than an interval: the evaluation it held back comes more than 500 ms late.
@@ -50,7 +50,7 @@ def verifica(ventara, simula_rotor):
                                      PICO: primeira[PICO]}, 'the interval the program slept through')
         passo(f'notice after {time.monotonic() - retomado:.1f} s, speeds empty, peak {primeira[PICO]}')
 
-        espera(so_velocidades(janela.le, VELOCIDADES_TETO), lambda l: l == TETO,
+        espera(so_velocidades(janela.le, VELOCIDADES_TETO), lambda l: mostra(l, TETO),
                2 * AVALIACAO_S + FOLGA_S - (time.monotonic() - retomado), 'the ceiling again after the freeze')
         passo(f'ceiling again {time.monotonic() - retomado:.1f} s after SIGCONT, no speed below it')
 

@@ -67,6 +67,11 @@ def confere_iguais(visto, esperado, quando):
         raise Falha(f'{quando}:\n{linhas}')
 
 
+def mostra(visto, esperado):
+    """Whether the displays in esperado show what it holds."""
+    return all(visto[d] == esperado[d] for d in esperado)
+
+
 def confere_uma_de(visto, opcoes, quando):
     """visto is one of the evaluations in opcoes, the one of its km/h."""
     esperado = next((o for o in opcoes if o[KMH] == visto[KMH]), None)
@@ -153,7 +158,7 @@ def mede(janela, rotor):
     sobre_pelo_teclado(janela.programa)
 
     # The first interval's value stays up until the second, a whole one, replaces it.
-    espera(so_velocidades(janela.le, (primeira[KMH], '18+')), lambda v: v == TETO, AVALIACAO_S + FOLGA_S,
+    espera(so_velocidades(janela.le, (primeira[KMH], '18+')), lambda v: mostra(v, TETO), AVALIACAO_S + FOLGA_S,
            'the ceiling of a whole interval with the rotor turning')
     passo('second evaluation: the ceiling, 18+ km/h')
 
