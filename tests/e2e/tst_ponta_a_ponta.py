@@ -151,14 +151,17 @@ def mede(janela, rotor):
 
     espera(lambda: texto(janela.mostradores[KMH]), lambda t: t != '', AVALIACAO_S + FOLGA_S,
            'first evaluation')
-    primeira = janela.le()
+    primeira, vista_em = janela.le(), time.monotonic()
     confere_uma_de(primeira, PRIMEIRAS_DO_ROTOR, 'first evaluation with the rotor turning')
     passo(f'first evaluation: {primeira[KMH]} km/h')
     retrata('medicao')
     sobre_pelo_teclado(janela.programa)
 
-    # The first interval's value stays up until the second, a whole one, replaces it.
-    espera(so_velocidades(janela.le, (primeira[KMH], '18+')), lambda v: mostra(v, TETO), AVALIACAO_S + FOLGA_S,
+    # The first interval's value stays up until the second, a whole one, replaces it
+    # an interval later; read after that, as the two may show the same.
+    segunda = vista_em + AVALIACAO_S + 0.5
+    espera(so_velocidades(janela.le, (primeira[KMH], '18+')),
+           lambda v: time.monotonic() > segunda and mostra(v, TETO), AVALIACAO_S + FOLGA_S,
            'the ceiling of a whole interval with the rotor turning')
     passo('second evaluation: the ceiling, 18+ km/h')
 
