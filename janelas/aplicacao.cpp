@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+
 bool traduz_textos_do_qt()
 {
     auto* traducao = new QTranslator(qApp);
@@ -18,7 +20,13 @@ bool traduz_textos_do_qt()
 
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
-    traduz_textos_do_qt();
+    // Without Qt's translation the program works all the same, Qt's own texts in
+    // English: one line on stderr says why (a missing package); nothing when found.
+    if (!traduz_textos_do_qt())
+        std::fprintf(stderr,
+                     "ventara: tradução do Qt para o português não encontrada em %s; os textos do próprio Qt "
+                     "ficam em inglês (pacote qt6-translations-l10n)\n",
+                     qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     setStyle(new TEstilo_ventara);
     setWindowIcon(le_figura(QStringLiteral(":/figuras/ventara_64.png")));
 }

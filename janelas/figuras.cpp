@@ -66,7 +66,8 @@ private:
 
 }  // namespace
 
-QIcon TEstilo_ventara::standardIcon(StandardPixmap qual, const QStyleOption* opcao, const QWidget* widget) const
+QIcon TEstilo_ventara::standardIcon(StandardPixmap qual, const QStyleOption* opcao,
+                                    const QWidget* widget) const
 {
     if (qual == SP_ToolBarHorizontalExtensionButton)
         return QIcon(new TIcone_adiado(baseStyle(), qual));

@@ -31,8 +31,8 @@ bool tem_xi2(xcb_connection_t* conexao)
 }
 
 // The XI2 masks of a reply as one block of words (each mask: a word holding the
-// device and the length, then its words), with the pointer's bits cleared when
-// asked.
+// device and the length, then its words), as they are selected again on retoma;
+// sem_ponteiro clears the pointer's bits in a copy for the suspension.
 std::vector<std::uint32_t> mascaras_de(const xcb_input_xi_get_selected_events_reply_t& resposta)
 {
     std::vector<std::uint32_t> palavras;
@@ -47,6 +47,8 @@ std::vector<std::uint32_t> mascaras_de(const xcb_input_xi_get_selected_events_re
     return palavras;
 }
 
+// The masks without motion, enter and leave: XI2 keeps those bits in a mask's
+// first word.
 std::vector<std::uint32_t> sem_ponteiro(std::vector<std::uint32_t> palavras)
 {
     for (std::size_t i = 0; i < palavras.size();) {

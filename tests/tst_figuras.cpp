@@ -85,7 +85,8 @@ void TTeste_figuras::figura_ilegivel_vazia_data()
     QTest::addColumn<QString>("figura");
     QTest::addColumn<QString>("nome");
     QTest::newRow("ausente") << QString() << QStringLiteral(":/figuras/ausente.ppm");
-    QTest::newRow("sem formato no nome") << QStringLiteral(":/figuras/titulo.ppm") << QStringLiteral("titulo");
+    QTest::newRow("sem formato no nome")
+        << QStringLiteral(":/figuras/titulo.ppm") << QStringLiteral("titulo");
     QTest::newRow("outro formato que o do nome")
         << QStringLiteral(":/figuras/ventara_64.png") << QStringLiteral("icone.ppm");
 }

@@ -44,7 +44,7 @@ int roda_no_laco(const std::function<void()>& comando)
 {
     QTimer fim;
     fim.setSingleShot(true);
-    QObject::connect(&fim, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    QObject::connect(&fim, &QTimer::timeout, &fim, [] { QCoreApplication::exit(-1); });
     QTimer::singleShot(0, &fim, [&] {
         comando();
         fim.start(0);
@@ -515,9 +515,6 @@ void TTeste_janelas::sobre_teclas()
     QCOMPARE(sobre_->isHidden(), esconde);
 }
 
-// An error raised in a tick is reported in an error box; the timer goes on.
-// A right click on the clock box opens Qt's edit menu in Portuguese, drawn as
-// the desktop draws menus rather than in the box's own large navy font.
 // The columns of the box that the clock's navy text is drawn in.
 std::pair<int, int> colunas_do_texto(QLineEdit& relogio)
 {
@@ -578,6 +575,8 @@ void TTeste_janelas::relogio_inteiro_na_caixa()
     QCOMPARE(relogio->font().pixelSize(), 37);
 }
 
+// A right click on the clock box opens Qt's edit menu in Portuguese, drawn as
+// the desktop draws menus rather than in the box's own large navy font.
 void TTeste_janelas::menu_de_contexto_do_relogio()
 {
     auto* relogio = filho<QLineEdit>("Edit1");
@@ -600,6 +599,7 @@ void TTeste_janelas::menu_de_contexto_do_relogio()
     QCOMPARE(cor, QApplication::palette("QMenu").color(QPalette::WindowText));
 }
 
+// An error raised in a tick is reported in an error box; the timer goes on.
 void TTeste_janelas::erro_num_timer_e_relatado()
 {
     QCoreApplication::setApplicationName(QStringLiteral("TCC Ventara"));

@@ -142,7 +142,8 @@ void TTeste_janelas_forma::controles_data()
     linha(Sobre, "Panel1", Moldura, "rolagem", {0, 0, 281, 161}, {}, sans, 11, texto_janela);
     linha(Sobre, "Image1", Figura, "Panel1", {8, 8, 89, 145}, {}, sans, 11, texto_janela);
     linha(Sobre, "ProductName", Legenda, "Panel1", {104, 13, 83, 13}, "TCC Ventara", sans, 11, texto_janela);
-    linha(Sobre, "Version", Legenda, "Panel1", {104, 33, 57, 13}, "Versão - " VENTARA_VERSAO, sans, 11, texto_janela);
+    linha(Sobre, "Version", Legenda, "Panel1", {104, 33, 57, 13}, "Versão - " VENTARA_VERSAO, sans, 11,
+          texto_janela);
     linha(Sobre, "Label4", Legenda, "Panel1", {104, 50, 133, 13}, "Desenvolvido em Qt " QT_VERSION_STR, sans,
           11, texto_janela);
     linha(Sobre, "Label2", Legenda, "Panel1", {104, 66, 128, 13}, "Microsoft SQL Server 2000", sans, 11,

@@ -4,36 +4,66 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <functional>
 
-// Acts on the next modal message box once it is shown.
+// Acts on the next modal message box once it is shown. A modal window still
+// open prazo_ms of real time after the start (one that is no message box, or
+// the box the action left open) fails the test and is closed, so that the loop
+// the code under test waits in returns instead of hanging the run. A box shows
+// within milliseconds, in a sanitizer build on a busy machine too.
 class TResposta : public QObject {
 public:
+    static constexpr int prazo_ms = 5000;
+
     explicit TResposta(std::function<void(QMessageBox&)> acao) : acao_(std::move(acao))
     {
         connect(&sondagem_, &QTimer::timeout, this, &TResposta::sonda);
         sondagem_.start(10);
+        prazo_.setSingleShot(true);
+        connect(&prazo_, &QTimer::timeout, this, &TResposta::esgota);
+        prazo_.start(prazo_ms);
     }
     bool respondeu() const { return respondeu_; }
 
 private:
     void sonda()
     {
-        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QPointer<QMessageBox> caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!caixa)
             return;
         sondagem_.stop();
         respondeu_ = true;
         acao_(*caixa);
+        if (!caixa || !caixa->isVisible())
+            prazo_.stop();
+    }
+
+    void esgota()
+    {
+        sondagem_.stop();
+        QWidget* aberta = QApplication::activeModalWidget();
+        if (!aberta)
+            return;
+        QTest::qFail(respondeu_ ? "the message box stayed open after the answer"
+                                : "a modal window that is no message box stayed open",
+                     __FILE__, __LINE__);
+        if (auto* dialogo = qobject_cast<QDialog*>(aberta))
+            dialogo->reject();
+        else
+            aberta->close();
     }
 
     std::function<void(QMessageBox&)> acao_;
     QTimer sondagem_;
+    QTimer prazo_;
     bool respondeu_ = false;
 };
 
