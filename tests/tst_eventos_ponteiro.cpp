@@ -2,7 +2,7 @@
 // its motion, enter or leave (the rotor would wake the program for each); once
 // shown again they come back, and the control under the pointer is the one Qt
 // takes as under the mouse.
-#include "plataforma/plataforma_qt.h"
+#include "plataforma/plataforma_x11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QPushButton>
@@ -63,7 +63,7 @@ private:
 
     std::unique_ptr<QWidget> janela_;
     QPushButton* botao_ = nullptr;
-    std::unique_ptr<TPlataforma_qt> plataforma_;
+    std::unique_ptr<TPlataforma_x11> plataforma_;
     TConta_eventos conta_;
 };
 
@@ -75,7 +75,7 @@ void TTeste_eventos_ponteiro::init()
     janela_->setGeometry(200, 200, 300, 200);
     janela_->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela_.get()));
-    plataforma_ = std::make_unique<TPlataforma_qt>();
+    plataforma_ = std::make_unique<TPlataforma_x11>();
     leva_a(dentro());
     QTRY_VERIFY(botao_->underMouse());
     qApp->installNativeEventFilter(&conta_);

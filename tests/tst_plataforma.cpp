@@ -1,6 +1,6 @@
 // The Qt platform under the offscreen platform: pointer, display counter,
 // timers and the time settings read from the locale.
-#include "plataforma/plataforma_qt.h"
+#include "plataforma/plataforma_x11.h"
 #include "plataforma/ponteiro_relativo.h"
 
 #include <QCursor>
@@ -78,7 +78,7 @@ void TTeste_plataforma::ponteiro_ida_e_volta()
 {
     QFETCH(int, x);
     QFETCH(int, y);
-    TPlataforma_qt plataforma;
+    TPlataforma_x11 plataforma;
     plataforma.move_ponteiro({x, y});
     QCOMPARE(plataforma.le_ponteiro(), (TPosicao{x, y}));
     QCOMPARE(QCursor::pos(), QPoint(x, y));
@@ -87,7 +87,7 @@ void TTeste_plataforma::ponteiro_ida_e_volta()
 void TTeste_plataforma::contador_oculta_enquanto_negativo()
 {
     // Without an X connection only the override cursor hides the pointer; no crash.
-    TPlataforma_qt plataforma;
+    TPlataforma_x11 plataforma;
     QVERIFY(!plataforma.ponteiro_oculto());
     QCOMPARE(plataforma.passo_contador_cursor(false), -1);
     QVERIFY(plataforma.ponteiro_oculto());
@@ -108,7 +108,7 @@ void TTeste_plataforma::contador_oculta_enquanto_negativo()
 void TTeste_plataforma::destrutor_mostra_ponteiro_oculto()
 {
     {
-        TPlataforma_qt plataforma;
+        TPlataforma_x11 plataforma;
         plataforma.passo_contador_cursor(false);
         QCOMPARE(cursor_sobreposto(), Qt::BlankCursor);
     }
@@ -118,7 +118,7 @@ void TTeste_plataforma::destrutor_mostra_ponteiro_oculto()
 // Off Wayland and off XWayland the rotor is always read, hidden or not.
 void TTeste_plataforma::sensor_lido_fora_do_wayland()
 {
-    TPlataforma_qt plataforma;
+    TPlataforma_x11 plataforma;
     QVERIFY(plataforma.sensor_legivel());
     QVERIFY(plataforma.sensor_lendo());
     plataforma.passo_contador_cursor(false);
@@ -174,7 +174,7 @@ void TTeste_plataforma::movimento_oculto_nao_chega_as_janelas()
         bool recebeu = false;
         bool event(QEvent* e) override { return recebeu = e->type() != QEvent::None; }
     } alvo;
-    TPlataforma_qt plataforma;
+    TPlataforma_x11 plataforma;
     if (oculto)
         plataforma.passo_contador_cursor(false);
     QMouseEvent evento(tipo, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
@@ -197,7 +197,7 @@ void TTeste_plataforma::timers_precisos()
     QFETCH(TTimer, timer);
     QFETCH(QString, nome);
     QFETCH(int, intervalo);
-    TPlataforma_qt plataforma;
+    TPlataforma_x11 plataforma;
     const auto* t = plataforma.findChild<QTimer*>(nome, Qt::FindDirectChildrenOnly);
     QVERIFY(t);
     QCOMPARE(t->interval(), intervalo);
@@ -216,7 +216,7 @@ void TTeste_plataforma::habilitar_mantem_periodo()
 {
     QFETCH(TTimer, timer);
     QFETCH(QString, nome);
-    TPlataforma_qt plataforma;
+    TPlataforma_x11 plataforma;
     const auto* t = plataforma.findChild<QTimer*>(nome);
     plataforma.habilita_timer(timer);
     QVERIFY(plataforma.timer_habilitado(timer));
@@ -237,7 +237,7 @@ void TTeste_plataforma::timer_recusado_lanca_erro()
     // Qt refuses a timer started outside its object's thread, as it would one
     // it has no resource for, and warns about the start and the stop; their
     // wording is Qt's own.
-    TPlataforma_qt plataforma;
+    TPlataforma_x11 plataforma;
     const QRegularExpression aviso_de_timer(QStringLiteral("[Tt]imer"));
     QTest::ignoreMessage(QtWarningMsg, aviso_de_timer);
     QTest::ignoreMessage(QtWarningMsg, aviso_de_timer);
@@ -257,7 +257,7 @@ void TTeste_plataforma::timer_recusado_lanca_erro()
 
 void TTeste_plataforma::tique_chama_ultimo_handler()
 {
-    TPlataforma_qt plataforma;
+    TPlataforma_x11 plataforma;
     int primeiro = 0;
     int segundo = 0;
     plataforma.liga_timer(TTimer::Timer1, [&] { ++primeiro; });
@@ -326,7 +326,7 @@ void TTeste_plataforma::config_de_formato()
 void TTeste_plataforma::mudanca_de_locale_rele_config()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    TPlataforma_qt plataforma;
+    TPlataforma_x11 plataforma;
     QCOMPARE(descreve(plataforma.config_hora()), R"(sep=":" 24h=0 zero=0 antes=0 am="AM" pm="PM")");
 
     QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));

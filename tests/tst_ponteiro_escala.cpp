@@ -1,6 +1,6 @@
 // The real pointer on an X screen that Qt scales by 2: the band around row 300
 // is counted in the screen's own pixels, not in Qt's scaled ones.
-#include "plataforma/plataforma_qt.h"
+#include "plataforma/plataforma_x11.h"
 
 #include <QCursor>
 #include <QtTest>
@@ -24,7 +24,7 @@ void TTeste_ponteiro_escala::ponteiro_em_pixels_da_tela()
 {
     QFETCH(TPosicao, destino);
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    TPlataforma_qt plataforma;
+    TPlataforma_x11 plataforma;
     plataforma.move_ponteiro(destino);
     QCOMPARE(plataforma.le_ponteiro(), destino);
     // Qt sees the same place at half the numbers.

@@ -1,7 +1,7 @@
 // Puts the pointer at the column and row given, hides it through the Qt
 // platform, then shows or hides it again at each line read from stdin. Prints
 // "oculto" or "visivel" after each change, for a test watching the X screen.
-#include "plataforma/plataforma_qt.h"
+#include "plataforma/plataforma_x11.h"
 
 #include <QGuiApplication>
 
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
         std::cerr << "uso: alterna_ponteiro COLUNA LINHA\n";
         return 2;
     }
-    TPlataforma_qt plataforma;
+    TPlataforma_x11 plataforma;
     plataforma.move_ponteiro({std::stoi(argv[1]), std::stoi(argv[2])});
     std::string linha;
     do {

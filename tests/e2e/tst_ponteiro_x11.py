@@ -1,4 +1,4 @@
-"""The pointer hidden through TPlataforma_qt disappears from the whole X screen, and
+"""The pointer hidden through TPlataforma_x11 disappears from the whole X screen, and
 comes back when shown again and when the program is killed.
 
 Usage: tst_ponteiro_x11.py ALTERNA_PONTEIRO. Runs itself again under its own Xvfb,

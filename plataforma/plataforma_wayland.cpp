@@ -1,0 +1,66 @@
+#include "plataforma_wayland.h"
+#include "ponteiro_wayland.h"
+
+#include <QTimer>
+
+#include <cstdint>
+#include <limits>
+
+TPlataforma_wayland::TPlataforma_wayland(QObject* parent)
+    : TPlataforma_qt(parent), wayland_(std::make_unique<TPonteiro_wayland>()),
+      sensor_legivel_(wayland_->disponivel())
+{
+}
+
+TPlataforma_wayland::~TPlataforma_wayland()
+{
+    mostra_ponteiro_oculto();
+    acompanha_trava();
+}
+
+TPosicao TPlataforma_wayland::le_ponteiro()
+{
+    return wayland_->ponteiro().le();
+}
+
+void TPlataforma_wayland::move_ponteiro(TPosicao destino)
+{
+    wayland_->ponteiro().move(destino);
+}
+
+// The virtual pointer of a lock has no screen and no edge.
+std::optional<TLinhas_tela> TPlataforma_wayland::linhas_da_tela(TPosicao)
+{
+    return TLinhas_tela{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+}
+
+// The rotor reaches the program only while the compositor holds the lock.
+bool TPlataforma_wayland::sensor_lendo() const
+{
+    return wayland_->ponteiro().lendo();
+}
+
+void TPlataforma_wayland::liga_perda_sensor(std::function<void()> handler)
+{
+    wayland_->ponteiro().liga_perda(std::move(handler));
+}
+
+// A start that is already running shows and hides again in one event: the lock
+// follows only what holds once the event is over.
+void TPlataforma_wayland::ponteiro_ocultado(bool)
+{
+    QTimer::singleShot(0, this, &TPlataforma_wayland::acompanha_trava);
+}
+
+// The pointer is locked on the measurement window while it is hidden, that is
+// while a measurement runs.
+void TPlataforma_wayland::acompanha_trava()
+{
+    if (preso_ == ponteiro_oculto())
+        return;
+    preso_ = ponteiro_oculto();
+    if (preso_)
+        wayland_->prende(janela_medicao_ ? janela_medicao_() : nullptr);
+    else
+        wayland_->solta();
+}
