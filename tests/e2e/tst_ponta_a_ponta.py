@@ -34,11 +34,26 @@ HORA = 'Hora do sistema'
 AVALIACAO_S = 5.0
 FOLGA_S = 3.0  # for a loaded machine: ticks late, AT-SPI slow to answer
 
-VENTO_DO_ROTOR = {KMH: '18', MS: '5.0', NOS: '9.7192', PES: '984.25',
-                  CONSELHO: 'ÓTIMO VENTO, FAÇA UM BOM VÔO', PICO: '18'}
+
+def avaliacao(kmh, ms, nos, pes, conselho):
+    """An evaluation's displays, with the peak it leaves when it is the highest."""
+    return {KMH: kmh, MS: ms, NOS: nos, PES: pes, CONSELHO: conselho, PICO: kmh}
+
+
+# A rotor that pulses at every sample (100 rows per 50 ms) is faster than the
+# sensor can tell: an interval of it is the ceiling, a lower bound.
+ACIMA_DO_LIMITE = 'VENTO ACIMA DO LIMITE DO SENSOR'
+TETO = avaliacao('18+', '5.0+', '9.7192+', '984.25+', ACIMA_DO_LIMITE)
+# The first interval after a start: its first sample may come before the rotor
+# moved (24 of 25 samples pulsed, an exact 17), or it reads the ceiling.
+PRIMEIRAS_DO_ROTOR = [avaliacao('17', '4.7', '9.1793', '929.57', 'ÓTIMO VENTO, FAÇA UM BOM VÔO'),
+                      avaliacao('17+', '4.7+', '9.1793+', '929.57+', ACIMA_DO_LIMITE),
+                      TETO]
+# The speeds a saturating rotor may show once it turned a whole interval.
+VELOCIDADES_TETO = ('17+', '18+')
 SEM_PULSOS = {KMH: '0', MS: '0.0', NOS: '0.0000', PES: '0.00',
-              CONSELHO: 'POUCO VENTO PARA DECOLAR', PICO: '18'}
-PARADO = {KMH: '', MS: '', NOS: '', PES: '', CONSELHO: '', PICO: '18', HORA: ''}
+              CONSELHO: 'POUCO VENTO PARA DECOLAR', PICO: '18+'}
+PARADO = {KMH: '', MS: '', NOS: '', PES: '', CONSELHO: '', PICO: '18+', HORA: ''}
 
 
 def passo(mensagem):
@@ -50,6 +65,25 @@ def confere_iguais(visto, esperado, quando):
     if diferentes:
         linhas = '\n'.join(f'  {d}: {v!r}, expected {e!r}' for d, (v, e) in diferentes.items())
         raise Falha(f'{quando}:\n{linhas}')
+
+
+def confere_uma_de(visto, opcoes, quando):
+    """visto is one of the evaluations in opcoes, the one of its km/h."""
+    esperado = next((o for o in opcoes if o[KMH] == visto[KMH]), None)
+    if esperado is None:
+        raise Falha(f'{quando}: km/h {visto[KMH]!r}, expected one of {[o[KMH] for o in opcoes]}')
+    confere_iguais(visto, esperado, quando)
+
+
+def so_velocidades(le, velocidades):
+    """le() that fails at once when km/h shows a speed outside velocidades
+    ('' always passes): a wrong reading fails even if the right one follows."""
+    def le_conferindo():
+        leitura = le()
+        if leitura[KMH] not in ('', *velocidades):
+            raise Falha(f'km/h showed {leitura[KMH]!r}, expected only {velocidades}; all displays: {leitura}')
+        return leitura
+    return le_conferindo
 
 
 class Janela:
@@ -112,21 +146,27 @@ def mede(janela, rotor):
 
     espera(lambda: texto(janela.mostradores[KMH]), lambda t: t != '', AVALIACAO_S + FOLGA_S,
            'first evaluation')
-    confere_iguais(janela.le(), VENTO_DO_ROTOR, 'first evaluation with the rotor turning')
-    passo('first evaluation: 18 km/h')
+    primeira = janela.le()
+    confere_uma_de(primeira, PRIMEIRAS_DO_ROTOR, 'first evaluation with the rotor turning')
+    passo(f'first evaluation: {primeira[KMH]} km/h')
     retrata('medicao')
     sobre_pelo_teclado(janela.programa)
+
+    # The first interval's value stays up until the second, a whole one, replaces it.
+    espera(so_velocidades(janela.le, (primeira[KMH], '18+')), lambda v: v == TETO, AVALIACAO_S + FOLGA_S,
+           'the ceiling of a whole interval with the rotor turning')
+    passo('second evaluation: the ceiling, 18+ km/h')
 
     # The evaluation under way when the rotor stops may still hold a few pulses.
     rotor.para()
     espera(lambda: texto(janela.mostradores[KMH]), lambda t: t == '0', 2 * AVALIACAO_S + FOLGA_S,
            'an evaluation of 0 km/h with the rotor still')
     confere_iguais(janela.le(), SEM_PULSOS, 'evaluation with the rotor still')
-    passo('rotor still: 0 km/h, peak stays 18')
+    passo('rotor still: 0 km/h, peak stays 18+')
 
     pressiona(janela.botao('Parar Medição'))
     espera(janela.le, lambda v: v == PARADO, FOLGA_S, 'every display but the peak emptied by the stop')
-    passo('stopped: displays empty, peak 18')
+    passo('stopped: displays empty, peak 18+')
 
 
 def pergunta_de_saida(programa, centrada=True):

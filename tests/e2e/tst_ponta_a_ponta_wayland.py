@@ -18,7 +18,7 @@ import pyatspi
 from externo import Falha, Programa, Rotor, centro, entra, espera, mostrando, percorre, pressiona
 from sessao_mutter import DispositivosVirtuais, SessaoMutter, diferencas
 from tst_ponta_a_ponta import (AVALIACAO_S, CONSELHO, FOLGA_S, HORA, KMH, MS, NOS, PARADO, PES,
-                               SEM_PULSOS, VENTO_DO_ROTOR, Janela, confere_iguais, passo, sai)
+                               SEM_PULSOS, TETO, VELOCIDADES_TETO, Janela, confere_iguais, passo, sai)
 
 # What the advice display says for an interval the sensor could not read.
 AVISO = 'SENSOR SEM LEITURA: CLIQUE AQUI'
@@ -161,8 +161,8 @@ def mede_com_clique(cena, linhas, velocidades):
     if leitura[KMH] not in velocidades:
         raise Falha(f'a whole interval of {linhas} rows per step read {leitura[KMH]!r} km/h, '
                     f'expected {velocidades}')
-    if velocidades == ('18',):
-        confere_iguais(leitura, VENTO_DO_ROTOR, 'the saturating rotor')
+    if velocidades == (TETO[KMH],):
+        confere_iguais(leitura, TETO, 'the saturating rotor')
     if linhas == 0:
         confere_iguais(leitura, so(SEM_PULSOS, SEM_LEITURA), 'the still rotor')
     cena.para_medicao()
@@ -183,11 +183,11 @@ def teclado_longe(cena):
     conselho = cena.janela.mostradores[CONSELHO]
     cena.mouse.aponta(conselho)
     inicio = time.monotonic()
-    leitura = cena.observa(lambda l: l[KMH] == '18', 2 * AVALIACAO_S + FOLGA_S,
-                           '18 km/h once the pointer is over the window', ('18',))
-    confere_iguais(leitura, VENTO_DO_ROTOR, 'the rotor read after the pointer came over the window')
+    leitura = cena.observa(lambda l: l[KMH] == TETO[KMH], 2 * AVALIACAO_S + FOLGA_S,
+                           'the ceiling once the pointer is over the window', VELOCIDADES_TETO)
+    confere_iguais(leitura, TETO, 'the rotor read after the pointer came over the window')
     return (f'pointer away (cursor drawn at {cursor}): {leitura_curta(SEM_LEITURA)}; '
-            f'pointer over the window: 18 km/h after {time.monotonic() - inicio:.1f} s')
+            f'pointer over the window: 18+ km/h after {time.monotonic() - inicio:.1f} s')
 
 
 def leitura_curta(leitura):
@@ -199,14 +199,16 @@ def pergunta_nao(cena):
     answered No: no speed may show for an interval the lock did not last through,
     and a click on the notice reads the rotor again."""
     programa, janela = cena.programa, cena.janela
-    cena.observa(lambda l: l[KMH] == '18', FOLGA_S, 'measuring 18 km/h before the question', ('18',))
+    cena.observa(lambda l: l[KMH] == TETO[KMH], FOLGA_S, 'measuring the ceiling before the question',
+                 VELOCIDADES_TETO)
     cena.dispositivos.tecla('alt+s')
     pergunta = programa.acha(lambda a: a.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
                              and a.name == 'Confirm' and mostrando(a), FOLGA_S, 'exit question "Confirm"')
     aberta = time.monotonic()
     antes = cena.observa(lambda l: l[KMH] == '' or time.monotonic() > aberta + 1.0, 1.0 + FOLGA_S,
-                         'the question shown for 1 s', ('18',))
-    enquanto = cena.segura(DEPOIS_S, 'an evaluation behind the question', () if antes[KMH] == '' else ('18',))
+                         'the question shown for 1 s', VELOCIDADES_TETO)
+    enquanto = cena.segura(DEPOIS_S, 'an evaluation behind the question',
+                           () if antes[KMH] == '' else VELOCIDADES_TETO)
     cursor = cena.cursor()
     cena.dispositivos.retrata('pergunta_medindo')
     nao = next((a for a in percorre(pergunta) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == 'No'),
@@ -215,18 +217,18 @@ def pergunta_nao(cena):
         raise Falha('the exit question has no button "No"')
     pressiona(nao)
     espera(lambda: mostrando(pergunta), lambda m: not m, FOLGA_S, 'the question closed by "No"')
-    depois = cena.segura(DEPOIS_S, 'an evaluation after "No"', ('18',))
+    depois = cena.segura(DEPOIS_S, 'an evaluation after "No"', VELOCIDADES_TETO)
     # As the notice asks: a click on it.
     cena.mouse.clica(janela.mostradores[CONSELHO])
     inicio = time.monotonic()
-    cena.observa(lambda l: l[KMH] == '18', 2 * AVALIACAO_S + FOLGA_S,
-                 '18 km/h after a click on the notice', ('18',))
+    cena.observa(lambda l: l[KMH] == TETO[KMH], 2 * AVALIACAO_S + FOLGA_S,
+                 'the ceiling after a click on the notice', VELOCIDADES_TETO)
     if enquanto[KMH] != '' or enquanto[CONSELHO] != AVISO:
         raise Falha(f'an evaluation behind the question showed {leitura_curta(enquanto)}, expected '
                     f'the sensor notice (within 1 s: {leitura_curta(antes)}; cursor at {cursor})')
     return (f'within 1 s: {leitura_curta(antes)}; one evaluation later: {leitura_curta(enquanto)}; '
             f'cursor drawn at {cursor}; after "No": {leitura_curta(depois)}; '
-            f'notice clicked: 18 km/h after {time.monotonic() - inicio:.1f} s')
+            f'notice clicked: 18+ km/h after {time.monotonic() - inicio:.1f} s')
 
 
 def para(cena):
@@ -242,7 +244,7 @@ def para(cena):
     if cursor is None:
         raise Falha('no cursor drawn after the stop')
     cena.dispositivos.retrata('parado')
-    return f'hidden at {ponto} while measuring; drawn at {cursor[:2]} after the stop; displays empty, peak 18'
+    return f'hidden at {ponto} while measuring; drawn at {cursor[:2]} after the stop; displays empty, peak 18+'
 
 
 def sai_pela_pergunta(cena):
@@ -256,7 +258,7 @@ def sai_pela_pergunta(cena):
 CENARIOS = [
     ('still rotor, started by a click', mede_com_clique, dict(linhas=0, velocidades=('0',))),
     ('slow rotor (10 rows per 50 ms), click', mede_com_clique, dict(linhas=10, velocidades=('8', '9'))),
-    ('saturating rotor (100 rows per 50 ms), click', mede_com_clique, dict(linhas=100, velocidades=('18',))),
+    ('saturating rotor (100 rows per 50 ms), click', mede_com_clique, dict(linhas=100, velocidades=('18+',))),
     ('Alt+I with the pointer away from the window', teclado_longe, {}),
     ('exit question while measuring, answered No', pergunta_nao, {}),
     ('stop: the pointer shows again, the displays empty', para, {}),
