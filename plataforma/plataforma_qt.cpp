@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QList>
 #include <QLocale>
 #include <QScreen>
@@ -169,6 +170,7 @@ TPlataforma_qt::TPlataforma_qt(QObject* parent)
 {
     le_config_hora();
     qApp->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TPlataforma_qt::confina_no_modal);
 }
 
 TPlataforma_qt::~TPlataforma_qt()
@@ -351,6 +353,16 @@ void TPlataforma_qt::acompanha_trava()
         wayland_->prende(janela_medicao_ ? janela_medicao_() : nullptr);
     else
         wayland_->solta();
+}
+
+// While measuring, a modal window that takes the focus (the exit question) keeps
+// the freed pointer within it: the rotor would drag it over the measurement
+// window, and a compositor whose focus follows the mouse (sway) would hand that
+// window, blocked by the question, the keyboard and the lock.
+void TPlataforma_qt::confina_no_modal(QWindow* foco)
+{
+    if (wayland_)
+        wayland_->confina(preso_ && foco && foco == QGuiApplication::modalWindow() ? foco : nullptr);
 }
 
 bool TPlataforma_qt::sensor_lendo() const

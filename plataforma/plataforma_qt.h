@@ -58,6 +58,7 @@ private:
     void oculta_ponteiro(bool ocultar);
     void le_config_hora();
     void acompanha_trava();
+    void confina_no_modal(QWindow* foco);
     xcb_connection_t* conexao_amostras();
 
     int contador_cursor_ = 0;
