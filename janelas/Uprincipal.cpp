@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 TForm_principal* Form_principal = nullptr;
 
@@ -177,10 +178,15 @@ void TForm_principal::closeEvent(QCloseEvent* evento)
 
 bool TForm_principal::confirma_saida()
 {
-    // Without a parent the box is centred on the screen and takes no style sheet
-    // of the window; its buttons keep their English captions in any language.
+    // Without a parent widget the box is centred on the screen and takes no style
+    // sheet of the window; its buttons keep their English captions in any language.
     QMessageBox pergunta(QMessageBox::Question, QStringLiteral("Confirm"),
                          QStringLiteral("Deseja encerrar o aplicativo e sair?"));
+    // Its native window belongs to this one all the same: a compositor keeps it
+    // above this window, where sway's focus-follows-mouse raised the window over
+    // the still modal question and left both deaf to the keyboard.
+    pergunta.winId();
+    pergunta.windowHandle()->setTransientParent(windowHandle());
     // One role for both: every desktop's layout keeps them in the order added,
     // where GNOME's and macOS's would put a Yes role right of a No role.
     QPushButton* sim = pergunta.addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);

@@ -1,7 +1,9 @@
 #include "plataforma_wayland.h"
 #include "ponteiro_wayland.h"
 
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdint>
 #include <limits>
@@ -10,6 +12,7 @@ TPlataforma_wayland::TPlataforma_wayland(QObject* parent)
     : TPlataforma_qt(parent), wayland_(std::make_unique<TPonteiro_wayland>()),
       sensor_legivel_(wayland_->disponivel())
 {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TPlataforma_wayland::confina_no_modal);
 }
 
 TPlataforma_wayland::~TPlataforma_wayland()
@@ -63,4 +66,13 @@ void TPlataforma_wayland::acompanha_trava()
         wayland_->prende(janela_medicao_ ? janela_medicao_() : nullptr);
     else
         wayland_->solta();
+}
+
+// While measuring, a modal window that takes the focus (the exit question) keeps
+// the freed pointer within it: the rotor would drag it over the measurement
+// window, and a compositor whose focus follows the mouse (sway) would hand that
+// window, blocked by the question, the keyboard and the lock.
+void TPlataforma_wayland::confina_no_modal(QWindow* foco)
+{
+    wayland_->confina(preso_ && foco && foco == QGuiApplication::modalWindow() ? foco : nullptr);
 }

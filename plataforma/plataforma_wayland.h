@@ -32,6 +32,7 @@ public:
 private:
     void ponteiro_ocultado(bool oculto) override;
     void acompanha_trava();
+    void confina_no_modal(QWindow* foco);
 
     const std::unique_ptr<TPonteiro_wayland> wayland_;
     const bool sensor_legivel_;

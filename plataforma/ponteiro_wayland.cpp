@@ -130,6 +130,7 @@ void TPonteiro_wayland::destroi_ponteiro()
 {
     if (!ponteiro_seat_)
         return;
+    destroi_confinamento();
     destroi_trava();
     zwp_relative_pointer_v1_destroy(relativo_);
     relativo_ = nullptr;
@@ -174,5 +175,25 @@ void TPonteiro_wayland::destroi_trava()
     zwp_locked_pointer_v1_destroy(trava_);
     trava_ = nullptr;
     ponteiro_.trava(false);
+    wl_display_flush(display_);
+}
+
+void TPonteiro_wayland::confina(QWindow* janela)
+{
+    destroi_confinamento();
+    auto* superficie = janela ? static_cast<wl_surface*>(recurso_nativo("surface", janela)) : nullptr;
+    if (!superficie || !ponteiro_seat_ || !restricoes_)
+        return;
+    confinamento_ = zwp_pointer_constraints_v1_confine_pointer(restricoes_, superficie, ponteiro_seat_, nullptr,
+                                                               ZWP_POINTER_CONSTRAINTS_V1_LIFETIME_PERSISTENT);
+    wl_display_flush(display_);
+}
+
+void TPonteiro_wayland::destroi_confinamento()
+{
+    if (!confinamento_)
+        return;
+    zwp_confined_pointer_v1_destroy(confinamento_);
+    confinamento_ = nullptr;
     wl_display_flush(display_);
 }

@@ -11,6 +11,7 @@ struct wl_pointer;
 struct wl_registry;
 struct wl_seat;
 struct wl_surface;
+struct zwp_confined_pointer_v1;
 struct zwp_locked_pointer_v1;
 struct zwp_pointer_constraints_v1;
 struct zwp_relative_pointer_manager_v1;
@@ -33,6 +34,9 @@ public:
     // position; the compositor turns the lock on when it sees fit.
     void prende(QWindow* janela);
     void solta();
+    // Keeps the pointer within the window (nullptr: frees it): the compositor
+    // turns the confinement on when the window has the focus.
+    void confina(QWindow* janela);
 
     TPonteiro_relativo& ponteiro() { return ponteiro_; }
 
@@ -45,6 +49,7 @@ private:
     void destroi_ponteiro();
     void cria_trava();
     void destroi_trava();
+    void destroi_confinamento();
 
     wl_display* display_ = nullptr;
     wl_registry* registro_ = nullptr;
@@ -54,6 +59,7 @@ private:
     zwp_relative_pointer_manager_v1* gerente_relativo_ = nullptr;
     zwp_relative_pointer_v1* relativo_ = nullptr;
     zwp_locked_pointer_v1* trava_ = nullptr;
+    zwp_confined_pointer_v1* confinamento_ = nullptr;
     wl_surface* superficie_ = nullptr;  // where a lock is wanted, while measuring
     TPonteiro_relativo ponteiro_;
 };

@@ -326,7 +326,7 @@ void TTeste_janelas::pergunta_de_saida()
     QString titulo, mensagem, padrao, cancela;
     QStringList botoes;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
-    bool sem_pai = false, sem_estilo = false;
+    bool sem_pai = false, sem_estilo = false, da_janela = false;
     QPoint deslocamento_do_centro;
     TResposta resposta([&](QMessageBox& caixa) {
         titulo = caixa.windowTitle();
@@ -337,6 +337,7 @@ void TTeste_janelas::pergunta_de_saida()
         cancela = caixa.escapeButton() ? caixa.escapeButton()->text() : QString();
         sem_pai = !caixa.parentWidget();
         sem_estilo = caixa.styleSheet().isEmpty();
+        da_janela = caixa.windowHandle()->transientParent() == janela_->windowHandle();
         deslocamento_do_centro = caixa.frameGeometry().center() - caixa.screen()->geometry().center();
         botao(caixa, "&No")->click();
     });
@@ -366,6 +367,7 @@ void TTeste_janelas::pergunta_de_saida()
     QCOMPARE(cancela, QStringLiteral("&No"));
     QVERIFY(sem_pai);
     QVERIFY(sem_estilo);
+    QVERIFY(da_janela);
     QVERIFY2(
         std::abs(deslocamento_do_centro.x()) <= 1 && std::abs(deslocamento_do_centro.y()) <= 1,
         qPrintable(QStringLiteral("%1,%2").arg(deslocamento_do_centro.x()).arg(deslocamento_do_centro.y())));

@@ -1,22 +1,27 @@
-"""Ventara used from outside under a real Wayland compositor (headless mutter), with
-the rotor as a real mouse: relative motion of the compositor's virtual pointer.
+"""Ventara used from outside under a real Wayland compositor (headless mutter, or
+headless sway), with the rotor as a real mouse: relative motion of the
+compositor's virtual pointer.
 
-Usage: tst_ponta_a_ponta_wayland.py VENTARA [--xwayland]
+Usage: tst_ponta_a_ponta_wayland.py VENTARA [--xwayland | --sway DISPOSITIVOS_WLR]
 Run inside a D-Bus session of its own, with LC_ALL=C:
   dbus-run-session -- python3 tst_ponta_a_ponta_wayland.py build/ventara
-Without --xwayland it plays the table of scenarios, one after another on one
-program on Qt's Wayland platform, and prints what each showed. With --xwayland
-the program is forced onto X11 (QT_QPA_PLATFORM=xcb) in the Wayland session,
-where it cannot sense the rotor: a start must say so instead of measuring.
+Without --xwayland it plays the table of scenarios under mutter, or under sway
+with --sway (the tests' client of wlroots' virtual devices), one after another
+on one program on Qt's Wayland platform, and prints what each showed. With
+--xwayland the program is forced onto X11 (QT_QPA_PLATFORM=xcb) in mutter's
+session, where it cannot sense the rotor: a start must say so instead of measuring.
 With VENTARA_RETRATOS=<dir> it saves frames of the monitor there."""
 import argparse
+import contextlib
 import sys
+import threading
 import time
 
 import pyatspi
 
 from externo import Falha, Programa, Rotor, centro, entra, espera, mostrando, percorre, pressiona
-from sessao_mutter import DispositivosVirtuais, SessaoMutter, diferencas
+from sessao_mutter import LARGURA, DispositivosVirtuais, SessaoMutter, diferencas
+from sessao_sway import DispositivosSway, SessaoSway
 from tst_ponta_a_ponta import (AVALIACAO_S, CONSELHO, FOLGA_S, HORA, KMH, MS, NOS, PARADO, PES,
                                SEM_PULSOS, TETO, VELOCIDADES_TETO, Janela, confere_iguais, passo, sai)
 
@@ -27,36 +32,56 @@ RECUSA = 'Nesta sessão o Ventara não consegue ler o vento'
 LONGE = (40, 40)  # on the desktop, left of every window of the program
 RAIO_CURSOR = 32  # the drawn cursor lies within this box around its hot spot
 DEPOIS_S = AVALIACAO_S + 0.5  # after one evaluation seen, the next one has come
+PAPEIS_DIALOGO = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+ESPERA_LAYOUT_SWAY_S = 0.5  # sway's transactions time out after 200 ms
 
 
 class Mouse:
     """The virtual mouse pointed at the program's widgets.
 
     Under Wayland a client does not know where its windows are: AT-SPI gives boxes
-    relative to the window, and the window's place is read from a frame, as where it
-    differs from the empty desktop. Under X11 (XWayland) AT-SPI's boxes are the
-    screen's own. Either way a window is pointed at only once the frame shows it
-    whole: mutter zooms a new window in."""
+    relative to the window. sway tells where each window's content stands
+    (lugar(title, width, height)); under mutter the window's place is read from a
+    frame, as where it differs from the empty desktop and the program's other
+    windows, once the frame shows it whole: mutter zooms a new window in. Under X11 (XWayland)
+    AT-SPI's boxes are the screen's own. A question's place is found anew each
+    time it opens; a click holds the mouse, so that no step of the rotor falls
+    between its motion and its button."""
 
-    def __init__(self, dispositivos, nativo):
+    def __init__(self, dispositivos, nativo, lugar=None):
         self.dispositivos = dispositivos
         self.nativo = nativo
+        self.lugar = lugar
         self.fundo = dispositivos.quadros()[1]
-        self.origens = {}
+        self.janelas = {}  # (name, role): (accessible, box on the monitor, origin)
+        self.em_uso = threading.Lock()
 
     def origem(self, janela):
         chave = (janela.name, janela.getRole())
-        if chave not in self.origens:
-            caixa = janela.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            x0, y0, x1, y1 = espera(
-                lambda: diferencas(self.fundo, self.dispositivos.quadros()[1]),
+        if chave in self.janelas and chave[1] not in PAPEIS_DIALOGO:
+            return self.janelas[chave][2]
+        caixa = janela.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if not self.nativo:
+            origem, lugar = (0, 0), None
+        elif self.lugar:
+            x, y = espera(lambda: self.lugar(janela.name, caixa.width, caixa.height), bool, 3 * FOLGA_S,
+                          f'window {janela.name!r} placed by the compositor')
+            # sway tells of a new window before its layout takes effect, which it
+            # holds back up to 200 ms for the client to draw: a click before then
+            # goes to whatever was under the pointer.
+            time.sleep(ESPERA_LAYOUT_SWAY_S)
+            origem, lugar = (x - caixa.x, y - caixa.y), (x, y, x + caixa.width, y + caixa.height)
+        else:
+            outras = [c for a, c, _ in self.janelas.values() if a is not janela and mostrando(a)]
+            x0, y0, x1, y1 = lugar = espera(
+                lambda: diferencas(self.fundo, cobre(self.dispositivos.quadros()[1], self.fundo, outras)),
                 lambda d: d is not None and d[2] - d[0] >= caixa.width and d[3] - d[1] >= caixa.height,
                 3 * FOLGA_S, f'window {janela.name!r} of {caixa.width}x{caixa.height} whole on the monitor')
             # Qt draws the frame itself: equal borders left, right and below, the title above.
             borda = (x1 - x0 - caixa.width) // 2
-            self.origens[chave] = ((x0 + borda - caixa.x, y1 - borda - caixa.height - caixa.y)
-                                   if self.nativo else (0, 0))
-        return self.origens[chave]
+            origem = (x0 + borda - caixa.x, y1 - borda - caixa.height - caixa.y)
+        self.janelas[chave] = (janela, lugar, origem)
+        return origem
 
     def ponto(self, acessivel):
         """The middle of the accessible's box on the monitor."""
@@ -68,21 +93,40 @@ class Mouse:
         return x + dx, y + dy
 
     def clica(self, acessivel):
-        self.dispositivos.clica_em(*self.ponto(acessivel))
+        ponto = self.ponto(acessivel)
+        with self.em_uso:
+            self.dispositivos.clica_em(*ponto)
 
     def aponta(self, acessivel):
         self.dispositivos.move_para(*self.ponto(acessivel))
 
 
+def cobre(quadro, fundo, caixas):
+    """The frame with the boxes painted over by the empty desktop's pixels."""
+    coberto = bytearray(quadro)
+    for x0, y0, x1, y1 in caixas:
+        for y in range(y0, y1):
+            inicio, fim = 3 * (y * LARGURA + x0), 3 * (y * LARGURA + x1)
+            coberto[inicio:fim] = fundo[inicio:fim]
+    return bytes(coberto)
+
+
 class Cena:
     """What the scenarios share: the program, its window, the mouse and the rotor,
-    and what the displays showed while a scenario waited."""
+    what the displays showed while a scenario waited, and the compositor: whether
+    it locks the pointer on the keyboard focus alone (sway) or only with the
+    pointer over the window (mutter), and which window it says has the focus."""
 
-    def __init__(self, programa, dispositivos, mouse):
+    def __init__(self, programa, dispositivos, mouse, compositor):
         self.programa, self.dispositivos, self.mouse = programa, dispositivos, mouse
+        self.compositor = compositor
         self.janela = Janela(programa)
-        self.rotor = Rotor(move=lambda linhas: dispositivos.move_relativo(0, linhas))
+        self.rotor = Rotor(move=self.passo_do_rotor)
         self.vistos = []
+
+    def passo_do_rotor(self, linhas):
+        with self.mouse.em_uso:
+            self.dispositivos.move_relativo(0, linhas)
 
     def gira(self, linhas):
         self.rotor.para()
@@ -171,12 +215,21 @@ def mede_com_clique(cena, linhas, velocidades):
 
 
 def teclado_longe(cena):
-    """Alt+I with the pointer on the desktop, the rotor turning: no lock, no speed,
-    until the pointer is brought over the window."""
+    """Alt+I with the pointer on the desktop, the rotor turning. mutter: no lock, no
+    speed, until the pointer is brought over the window. sway locks the pointer on
+    the keyboard focus alone: the rotor is read at once."""
     cena.dispositivos.move_para(*LONGE)
     cena.gira(100)
     cena.dispositivos.tecla('alt+i')
     cena.observa(lambda l: l[HORA] != '', 1 + FOLGA_S, 'clock after Alt+I', ())
+    if cena.compositor.trava_pelo_foco:
+        primeira = cena.observa(avaliou, AVALIACAO_S + FOLGA_S, 'first evaluation', ('17', *VELOCIDADES_TETO))
+        if primeira[CONSELHO] == AVISO:
+            raise Falha(f'with the keyboard focus alone, the first evaluation showed {leitura_curta(primeira)}')
+        leitura = cena.observa(lambda l: l[KMH] == TETO[KMH], DEPOIS_S + FOLGA_S, 'the ceiling of a whole interval',
+                               (primeira[KMH], *VELOCIDADES_TETO))
+        confere_iguais(leitura, TETO, 'the rotor read with the pointer away')
+        return f'read at once: first evaluation {primeira[KMH]!r}, then 18+ km/h'
     leitura = cena.segura(DEPOIS_S, 'one evaluation with the pointer away', ())
     confere_iguais(leitura, SEM_LEITURA, 'an evaluation with the pointer away from the window')
     cursor = cena.cursor()
@@ -194,45 +247,64 @@ def leitura_curta(leitura):
     return f'km/h {leitura[KMH]!r}, advice {leitura[CONSELHO]!r}'
 
 
-def pergunta_nao(cena):
-    """The exit question opened with Alt+S while measuring, the rotor turning, then
-    answered No: no speed may show for an interval the lock did not last through,
-    and a click on the notice reads the rotor again."""
+def pergunta_nao(cena, resposta):
+    """The exit question opened with Alt+S while measuring, the rotor turning the
+    freed pointer across the window for one evaluation, then answered No by a
+    click on its button (the rotor still turning) or by Alt+N: the question must
+    have stayed in front and kept the keyboard. No speed may show for an interval
+    the lock did not last through; after "No" sway locks again by itself, under
+    mutter a click on the notice reads the rotor again."""
     programa, janela = cena.programa, cena.janela
-    cena.observa(lambda l: l[KMH] == TETO[KMH], FOLGA_S, 'measuring the ceiling before the question',
+    cena.observa(lambda l: l[KMH] == TETO[KMH], DEPOIS_S + FOLGA_S, 'measuring the ceiling before the question',
                  VELOCIDADES_TETO)
     cena.dispositivos.tecla('alt+s')
-    pergunta = programa.acha(lambda a: a.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
-                             and a.name == 'Confirm' and mostrando(a), FOLGA_S, 'exit question "Confirm"')
+    pergunta = programa.acha(lambda a: a.getRole() in PAPEIS_DIALOGO and a.name == 'Confirm' and mostrando(a),
+                             FOLGA_S, 'exit question "Confirm"')
     aberta = time.monotonic()
     antes = cena.observa(lambda l: l[KMH] == '' or time.monotonic() > aberta + 1.0, 1.0 + FOLGA_S,
                          'the question shown for 1 s', VELOCIDADES_TETO)
     enquanto = cena.segura(DEPOIS_S, 'an evaluation behind the question',
                            () if antes[KMH] == '' else VELOCIDADES_TETO)
-    cursor = cena.cursor()
-    cena.dispositivos.retrata('pergunta_medindo')
+    foco = cena.compositor.foco()
+    cena.dispositivos.retrata(f'pergunta_{resposta}')
     nao = next((a for a in percorre(pergunta) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == 'No'),
                None)
     if nao is None:
         raise Falha('the exit question has no button "No"')
-    pressiona(nao)
-    espera(lambda: mostrando(pergunta), lambda m: not m, FOLGA_S, 'the question closed by "No"')
-    depois = cena.segura(DEPOIS_S, 'an evaluation after "No"', VELOCIDADES_TETO)
-    # As the notice asks: a click on it.
-    cena.mouse.clica(janela.mostradores[CONSELHO])
+    if resposta == 'clique':
+        cena.mouse.clica(nao)
+    else:
+        cena.dispositivos.tecla('alt+n')
+    espera(lambda: mostrando(pergunta), lambda m: not m, FOLGA_S,
+           f'the question closed by "No" ({resposta}; the compositor\'s focus on {foco!r})')
     inicio = time.monotonic()
-    cena.observa(lambda l: l[KMH] == TETO[KMH], 2 * AVALIACAO_S + FOLGA_S,
-                 'the ceiling after a click on the notice', VELOCIDADES_TETO)
+    if cena.compositor.trava_pelo_foco:
+        depois = cena.observa(lambda l: l[KMH] == TETO[KMH], 2 * AVALIACAO_S + FOLGA_S,
+                              'the ceiling again after "No"', VELOCIDADES_TETO)
+        de_volta = f'after "No": 18+ km/h by itself after {time.monotonic() - inicio:.1f} s'
+    else:
+        depois = cena.segura(DEPOIS_S, 'an evaluation after "No"', VELOCIDADES_TETO)
+        # As the notice asks: a click on it.
+        cena.mouse.clica(janela.mostradores[CONSELHO])
+        inicio = time.monotonic()
+        cena.observa(lambda l: l[KMH] == TETO[KMH], 2 * AVALIACAO_S + FOLGA_S,
+                     'the ceiling after a click on the notice', VELOCIDADES_TETO)
+        de_volta = (f'after "No": {leitura_curta(depois)}; notice clicked: 18+ km/h after '
+                    f'{time.monotonic() - inicio:.1f} s')
     if enquanto[KMH] != '' or enquanto[CONSELHO] != AVISO:
         raise Falha(f'an evaluation behind the question showed {leitura_curta(enquanto)}, expected '
-                    f'the sensor notice (within 1 s: {leitura_curta(antes)}; cursor at {cursor})')
+                    f'the sensor notice (within 1 s: {leitura_curta(antes)})')
     return (f'within 1 s: {leitura_curta(antes)}; one evaluation later: {leitura_curta(enquanto)}; '
-            f'cursor drawn at {cursor}; after "No": {leitura_curta(depois)}; '
-            f'notice clicked: 18+ km/h after {time.monotonic() - inicio:.1f} s')
+            f'focus {foco!r}; closed by "No" ({resposta}); {de_volta}')
 
 
 def para(cena):
-    """Stop while the locked pointer is hidden over the window: it shows again."""
+    """Stop while the locked pointer is hidden over the window: it shows again.
+    sway draws its cursor into every capture: there only the displays are checked."""
+    if not cena.compositor.separa_cursor:
+        cena.gira(0)
+        confere_iguais(cena.para_medicao(), PARADO, 'stopped')
+        return 'displays empty, peak 18+ (the cursor is not told apart in sway\'s captures)'
     ponto = cena.mouse.ponto(cena.janela.mostradores[CONSELHO])
     oculto = cena.cursor_perto(ponto)
     if oculto is not None:
@@ -260,21 +332,57 @@ CENARIOS = [
     ('slow rotor (10 rows per 50 ms), click', mede_com_clique, dict(linhas=10, velocidades=('8', '9'))),
     ('saturating rotor (100 rows per 50 ms), click', mede_com_clique, dict(linhas=100, velocidades=('18+',))),
     ('Alt+I with the pointer away from the window', teclado_longe, {}),
-    ('exit question while measuring, answered No', pergunta_nao, {}),
+    ('exit question while measuring, "No" clicked, rotor turning', pergunta_nao, dict(resposta='clique')),
+    ('exit question while measuring, Alt+N', pergunta_nao, dict(resposta='teclado')),
     ('stop: the pointer shows again, the displays empty', para, {}),
     ('exit', sai_pela_pergunta, {}),
 ]
 
 
-def cenarios(ventara):
+class Mutter:
+    """The headless GNOME session: locks only with the pointer over the window,
+    and tells neither where windows are nor which has the focus."""
+    trava_pelo_foco = False
+    separa_cursor = True  # its screen casts draw the cursor or leave it out
+    lugar = None
+
+    def abre(self, pilha):
+        self.sessao = pilha.enter_context(SessaoMutter())
+        self.dispositivos = pilha.enter_context(DispositivosVirtuais(self.sessao))
+
+    def foco(self):
+        return None
+
+
+class Sway:
+    """Headless sway: locks on the keyboard focus alone, and tells where its
+    windows are and which one has the focus."""
+    trava_pelo_foco = True
+    separa_cursor = False
+
+    def __init__(self, dispositivos_wlr):
+        self.dispositivos_wlr = dispositivos_wlr
+
+    def abre(self, pilha):
+        self.sessao = pilha.enter_context(SessaoSway())
+        self.dispositivos = pilha.enter_context(DispositivosSway(self.sessao, self.dispositivos_wlr))
+        self.lugar = self.sessao.lugar_da_janela
+
+    def foco(self):
+        return self.sessao.janela_focada()
+
+
+def cenarios(ventara, compositor):
     resultados = []
-    with SessaoMutter() as sessao, DispositivosVirtuais(sessao) as dispositivos:
+    with contextlib.ExitStack() as pilha:
+        compositor.abre(pilha)
+        sessao, dispositivos = compositor.sessao, compositor.dispositivos
         dispositivos.move_para(*LONGE)
-        mouse = Mouse(dispositivos, nativo=True)
-        passo(f'mutter ready, X11 display {sessao.display_x}')
+        mouse = Mouse(dispositivos, nativo=True, lugar=compositor.lugar)
+        passo(f'{type(compositor).__name__} ready')
         with Programa(ventara, ambiente=sessao.ambiente(), plataforma=None) as programa:
             entra(programa, FOLGA_S, passo, mouse.clica, dispositivos.retrata)
-            cena = Cena(programa, dispositivos, mouse)
+            cena = Cena(programa, dispositivos, mouse, compositor)
             try:
                 for nome, cenario, argumentos in CENARIOS:
                     inicio = time.monotonic()
@@ -352,14 +460,17 @@ def joga(tabela, funcao, *argumentos):
 def main():
     argumentos = argparse.ArgumentParser()
     argumentos.add_argument('ventara')
-    argumentos.add_argument('--xwayland', action='store_true',
-                            help='force the program onto XWayland and expect a refused start')
+    uma = argumentos.add_mutually_exclusive_group()
+    uma.add_argument('--xwayland', action='store_true',
+                     help='force the program onto XWayland and expect a refused start')
+    uma.add_argument('--sway', metavar='DISPOSITIVOS_WLR',
+                     help='play the scenarios under sway, with this client of its virtual devices')
     opcoes = argumentos.parse_args()
     try:
         if opcoes.xwayland:
             if not joga(CASOS_XWAYLAND, recusa_xwayland, opcoes.ventara):
                 return 1
-        elif not cenarios(opcoes.ventara):
+        elif not cenarios(opcoes.ventara, Sway(opcoes.sway) if opcoes.sway else Mutter()):
             return 1
     except Falha as falha:
         print(f'FAIL after {time.monotonic() - INICIO:.1f} s: {falha}', file=sys.stderr)
