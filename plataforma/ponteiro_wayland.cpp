@@ -184,8 +184,8 @@ void TPonteiro_wayland::confina(QWindow* janela)
     auto* superficie = janela ? static_cast<wl_surface*>(recurso_nativo("surface", janela)) : nullptr;
     if (!superficie || !ponteiro_seat_ || !restricoes_)
         return;
-    confinamento_ = zwp_pointer_constraints_v1_confine_pointer(restricoes_, superficie, ponteiro_seat_, nullptr,
-                                                               ZWP_POINTER_CONSTRAINTS_V1_LIFETIME_PERSISTENT);
+    confinamento_ = zwp_pointer_constraints_v1_confine_pointer(
+        restricoes_, superficie, ponteiro_seat_, nullptr, ZWP_POINTER_CONSTRAINTS_V1_LIFETIME_PERSISTENT);
     wl_display_flush(display_);
 }
 
