@@ -72,7 +72,8 @@ TEST_CASE("avaliacao_valores_notaveis")
     };
     // clang-format on
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             TEstado_medicao estado;
             estado.cont_pulsos = caso.pulsos;
             avalia(estado);
@@ -138,7 +139,8 @@ TEST_CASE("texto_fixo_arredonda_metades_para_longe_do_zero")
         {"grande", 85104330.51618, 2, "85104330.52"},
     };
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             CHECK(texto_fixo(caso.valor, caso.decimais) == caso.texto);
         }
     }
@@ -154,7 +156,8 @@ TEST_CASE("classifica_vento_limites")
         {26, rajadas},       {30, rajadas},     {31, ventania},   {40, ventania},   {41, ventania},
         {100, ventania},     {maximo, ventania}};
     for (const auto& [kmh, conselho] : casos) {
-        SUBCASE(std::to_string(kmh).c_str()) {
+        SUBCASE(std::to_string(kmh).c_str())
+        {
             CHECK(classifica_vento(kmh) == conselho);
         }
     }
@@ -194,7 +197,8 @@ TEST_CASE("texto_hora_configuracoes")
     };
     // clang-format on
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             const TConfig_hora config{caso.separador, caso.relogio_24h, caso.zero_hora,
                                       caso.am,        caso.pm,          caso.antes};
             CHECK(texto_hora({caso.hora, 5, 7}, config) == caso.texto);
@@ -221,7 +225,8 @@ TEST_CASE("mostra_cursor_sequencias")
         {"oculta de muito acima", 7, {false}, -1},
     };
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             TBancada b;
             b.plataforma.contador_cursor = caso.contador_inicial;
             for (bool visivel : caso.pedidos)
@@ -243,7 +248,8 @@ TEST_CASE("amostra_ponteiro")
                                                  {std::numeric_limits<std::int32_t>::max(), 1},
                                                  {std::numeric_limits<std::int32_t>::min(), 1}};
     for (const auto& [linha, pulsos] : casos) {
-        SUBCASE((std::string("linha ") + std::to_string(linha)).c_str()) {
+        SUBCASE((std::string("linha ") + std::to_string(linha)).c_str())
+        {
             TBancada b;
             b.plataforma.ponteiro = {123, linha};
             b.sessao.Timer1Timer();
@@ -413,7 +419,8 @@ TEST_CASE("timer_sem_recurso_interrompe_inicio")
     };
     const TCaso casos[]{{"Timer1", TTimer::Timer1, false}, {"Timer2", TTimer::Timer2, true}};
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             TBancada b;
             b.plataforma.timers_sem_recurso.insert(caso.falha);
             CHECK_THROWS_WITH_AS(b.inicia(), "Not enough timers available.", TErro_timer);

@@ -32,7 +32,8 @@ void executa(std::wstring linha)
     STARTUPINFOW inicio{};
     inicio.cb = sizeof inicio;
     PROCESS_INFORMATION processo{};
-    REQUIRE(CreateProcessW(nullptr, linha.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &inicio, &processo));
+    REQUIRE(CreateProcessW(nullptr, linha.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &inicio,
+                           &processo));
     WaitForSingleObject(processo.hProcess, INFINITE);
     CloseHandle(processo.hThread);
     CloseHandle(processo.hProcess);
@@ -71,7 +72,8 @@ TEST_CASE("config_de_formato_windows")
     };
     // clang-format on
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             const TConfig_hora config = config_de_formato_windows(caso.formato, caso.am, caso.pm);
             CHECK(texto_hora({9, 5, 7}, config) == caso.manha);
             CHECK(texto_hora({21, 5, 7}, config) == caso.noite);
@@ -92,8 +94,8 @@ TEST_CASE("hora_do_usuario")
     REQUIRE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTTIME, L"HH.mm"));
     CHECK(texto_hora({16, 43, 16}, plataforma.config_hora()) == "4:43:16 PM");  // not yet announced
     DWORD_PTR resultado;
-    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG,
-                        1000, &resultado);
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                        SMTO_ABORTIFHUNG, 1000, &resultado);
     const std::string lida = texto_hora({16, 43, 16}, plataforma.config_hora());
     SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTTIME, original);
     CHECK(lida == "16.43.16");

@@ -112,7 +112,8 @@ TEST_CASE("linhas_por_amostra")
                 continue;
             const std::string nome =
                 std::to_string(linhas_abaixo) + (sentido > 0 ? " linhas, para baixo" : " linhas, para cima");
-            SUBCASE(nome.c_str()) {
+            SUBCASE(nome.c_str())
+            {
                 TBancada b;
                 b.plataforma.rotor_linhas_por_ms = sentido * linhas_abaixo / 200.0;
                 b.inicia();
@@ -182,10 +183,12 @@ TEST_CASE("pico_marcado_do_limite")
          {"18", "18", "18+"}},
     };
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             const TTextos& intervalos = caso.intervalos;
             TBancada b;
-            b.plataforma.atraso = [&intervalos, avaliacao = std::size_t{0}](TTimer timer) mutable -> std::int64_t {
+            b.plataforma.atraso = [&intervalos,
+                                   avaliacao = std::size_t{0}](TTimer timer) mutable -> std::int64_t {
                 if (timer != TTimer::Timer2 || avaliacao >= intervalos.size())
                     return 0;
                 return intervalos[avaliacao++].size() == 26 ? intervalo_timer1_ms : 0;
@@ -230,7 +233,8 @@ TEST_CASE("programa_congelado")
         {"500 ms: uma amostra perdida", 2010, 500, 7490},
     };
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             TBancada b;
             b.plataforma.rotor_linhas_por_ms = 0.5;
             b.inicia();
@@ -270,9 +274,11 @@ TEST_CASE("avaliacao_fora_de_hora")
         {"250 ms tarde ainda lê", 250, {"18+", "18+", "17+", "18+"}},
     };
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             TBancada b;
-            b.plataforma.atraso = [atraso_ms = caso.atraso_ms, avaliacao = 0](TTimer timer) mutable -> std::int64_t {
+            b.plataforma.atraso = [atraso_ms = caso.atraso_ms,
+                                   avaliacao = 0](TTimer timer) mutable -> std::int64_t {
                 return timer == TTimer::Timer2 && avaliacao++ == 1 ? atraso_ms : 0;
             };
             b.plataforma.rotor_linhas_por_ms = 2.0;
@@ -304,7 +310,8 @@ TEST_CASE("atraso_medido_sob_carga_le")
         {"rotor lento: 10 linhas a cada 50 ms", 0.2, {"7", "8", "9", "10"}},
     };
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             TBancada b;
             b.plataforma.atraso = atrasos(100, 190);
             b.plataforma.rotor_linhas_por_ms = caso.linhas_por_ms;
@@ -344,7 +351,8 @@ TEST_CASE("faixa_inalcancavel")
         {"tela de 350 linhas, rotor no limite", {{0, 0, 1024, 350}}, {}, {500, 300}, 0.5},
     };
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             TBancada b;
             b.plataforma.telas = caso.telas;
             b.plataforma.confinamento = caso.confinamento;
@@ -390,7 +398,7 @@ TEST_CASE("ponteiro_relativo")
         int passos_por_amostra;
         int perde_ms;  // into the interval; -1 never
         int volta_ms;  // -1 never
-        int pulsos;    // -1: not counted
+        int pulsos;  // -1: not counted
         TTextos esperado;
     };
     const TTextos nada = sem_velocidade(sem_leitura, "18+");
@@ -409,7 +417,8 @@ TEST_CASE("ponteiro_relativo")
     };
     // clang-format on
     for (const TCaso& caso : casos) {
-        SUBCASE(caso.nome) {
+        SUBCASE(caso.nome)
+        {
             TBancada b;
             b.plataforma.ponteiro_relativo = true;
             b.plataforma.linhas_por_passo = 100.0;
