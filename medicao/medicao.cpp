@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 TEstado_medicao estado_medicao;
 
@@ -139,4 +140,97 @@ std::string texto_hora(const THora_local& hora, const TConfig_hora& config)
     const std::string designador = hora.hora < 12 ? designador_ou(config.designador_am, "am")
                                                   : designador_ou(config.designador_pm, "pm");
     return config.designador_antes.value_or(false) ? designador + " " + texto : texto + " " + designador;
+}
+
+namespace {
+
+// A piece of a time format: a field with its letter and its number of letters,
+// or literal text.
+struct TPeca_formato {
+    char campo = 0;  // 0: literal text
+    std::size_t letras = 0;
+    std::string texto;
+};
+
+// Splits a time format: a run of one field letter is one field, the AM/PM
+// field takes the letters that may follow its first; text between single
+// quotes, and any other character, is literal. Field letters are ASCII, so a
+// byte-wise walk leaves the other characters of UTF-8 text whole.
+std::vector<TPeca_formato> pecas_de(std::string_view formato, const TDialeto_hora& dialeto)
+{
+    std::vector<TPeca_formato> pecas;
+    const auto literal = [&pecas](char c) {
+        if (pecas.empty() || pecas.back().campo != 0)
+            pecas.emplace_back();
+        pecas.back().texto += c;
+    };
+    const std::size_t n = formato.size();
+    for (std::size_t i = 0; i < n;) {
+        const char c = formato[i];
+        if (c == '\'') {
+            ++i;
+            if (i < n && formato[i] == '\'') {  // '' outside quotes is one quote
+                literal(c);
+                ++i;
+                continue;
+            }
+            for (; i < n; ++i) {
+                if (formato[i] != '\'') {
+                    literal(formato[i]);
+                } else if (i + 1 < n && formato[i + 1] == '\'') {
+                    literal(c);
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+        } else if (dialeto.campos.find(c) != std::string_view::npos) {
+            const bool designador = dialeto.designador.find(c) != std::string_view::npos;
+            std::size_t fim = i + 1;
+            while (fim < n
+                   && (designador ? dialeto.designador_segue.find(formato[fim]) != std::string_view::npos
+                                  : formato[fim] == c))
+                ++fim;
+            pecas.push_back({c, fim - i, {}});
+            i = fim;
+        } else {
+            literal(c);
+            ++i;
+        }
+    }
+    return pecas;
+}
+
+}  // namespace
+
+TConfig_hora config_de_formato(std::string_view formato, std::string_view am, std::string_view pm,
+                               const TDialeto_hora& dialeto)
+{
+    TConfig_hora config;
+    if (!am.empty())
+        config.designador_am = std::string(am);
+    if (!pm.empty())
+        config.designador_pm = std::string(pm);
+
+    const std::vector<TPeca_formato> pecas = pecas_de(formato, dialeto);
+    const auto hora = std::find_if(pecas.begin(), pecas.end(),
+                                   [](const TPeca_formato& p) { return p.campo == 'h' || p.campo == 'H'; });
+    if (hora == pecas.end())
+        return config;
+    const auto designador = std::find_if(pecas.begin(), pecas.end(), [&dialeto](const TPeca_formato& p) {
+        return p.campo != 0 && dialeto.designador.find(p.campo) != std::string_view::npos;
+    });
+    const bool tem_designador = designador != pecas.end();
+    config.relogio_24h = hora->campo == 'H' || (!tem_designador && !dialeto.h_de_12_horas);
+    config.zero_hora = hora->letras >= 2;
+    config.designador_antes = tem_designador && designador < hora;
+
+    auto seguinte = std::next(hora);
+    std::string separador;
+    if (seguinte != pecas.end() && seguinte->campo == 0)
+        separador = (seguinte++)->texto;
+    if (seguinte != pecas.end() && seguinte->campo == 'm')
+        config.separador = separador;
+    return config;
 }

@@ -144,3 +144,21 @@ std::string texto_inteiro(double valor);
 std::string texto_fixo(double valor, int decimais);
 // The time of day as the regional settings write it: "09:05:07", "9:05:07 pm".
 std::string texto_hora(const THora_local& hora, const TConfig_hora& config);
+
+// How a platform writes a time format: its field letters, those that begin the
+// AM/PM field and those that may follow them there ("h:mm:ss AP" in Qt,
+// "h:mm:ss tt" on Windows).
+struct TDialeto_hora {
+    std::string_view campos;
+    std::string_view designador;
+    std::string_view designador_segue;
+    // A lower-case h is a 12-hour clock even where the format has no AM/PM field.
+    bool h_de_12_horas = false;
+};
+
+// The settings of the clock text that a regional time format (UTF-8) and its
+// AM/PM texts imply: "h:mm:ss AP" gives separator ":", a 12-hour clock, no
+// leading zero, designator after. Text between single quotes is literal, ''
+// is a quote. What the format does not tell is left empty.
+TConfig_hora config_de_formato(std::string_view formato, std::string_view am, std::string_view pm,
+                               const TDialeto_hora& dialeto);

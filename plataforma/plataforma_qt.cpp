@@ -3,104 +3,23 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QList>
 #include <QLocale>
 #include <QTime>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
 namespace {
 
-// A piece of a time format: a field (h, H, m, s, z, a or A with its p, t) with
-// its number of letters, or literal text.
-struct TPeca {
-    QChar campo;  // null for literal text
-    qsizetype letras = 0;
-    QString texto;
-};
-
-// Splits a time format as QTime::toString reads it: a run of one field letter
-// is one field; text between single quotes, and any other character, is literal.
-QList<TPeca> pecas_de(const QString& formato)
-{
-    static const QString letras_de_campo = QStringLiteral("hHmszaAt");
-    QList<TPeca> pecas;
-    const auto literal = [&pecas](QChar c) {
-        if (pecas.isEmpty() || !pecas.back().campo.isNull())
-            pecas.append(TPeca{});
-        pecas.back().texto += c;
-    };
-    const qsizetype n = formato.size();
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = formato[i];
-        if (c == u'\'') {
-            ++i;
-            if (i < n && formato[i] == u'\'') {  // '' outside quotes is one quote
-                literal(c);
-                ++i;
-                continue;
-            }
-            for (; i < n; ++i) {
-                if (formato[i] != u'\'') {
-                    literal(formato[i]);
-                } else if (i + 1 < n && formato[i + 1] == u'\'') {
-                    literal(c);
-                    ++i;
-                } else {
-                    ++i;
-                    break;
-                }
-            }
-        } else if (letras_de_campo.contains(c)) {
-            qsizetype fim = i + 1;
-            if (c == u'a' || c == u'A') {
-                if (fim < n && (formato[fim] == u'p' || formato[fim] == u'P'))
-                    ++fim;
-            } else {
-                while (fim < n && formato[fim] == c)
-                    ++fim;
-            }
-            pecas.append(TPeca{c, fim - i, {}});
-            i = fim;
-        } else {
-            literal(c);
-            ++i;
-        }
-    }
-    return pecas;
-}
+// Qt's time formats: "h:mm:ss AP"; t is the time zone, z the milliseconds.
+constexpr TDialeto_hora dialeto_qt{"hHmszaAt", "aA", "pP", false};
 
 }  // namespace
 
 TConfig_hora config_de_formato(const QString& formato, const QString& am, const QString& pm)
 {
-    TConfig_hora config;
-    if (!am.isEmpty())
-        config.designador_am = am.toStdString();
-    if (!pm.isEmpty())
-        config.designador_pm = pm.toStdString();
-
-    const QList<TPeca> pecas = pecas_de(formato);
-    const auto hora = std::find_if(pecas.begin(), pecas.end(),
-                                   [](const TPeca& p) { return p.campo == u'h' || p.campo == u'H'; });
-    if (hora == pecas.end())
-        return config;
-    const auto designador = std::find_if(pecas.begin(), pecas.end(),
-                                         [](const TPeca& p) { return p.campo == u'a' || p.campo == u'A'; });
-    config.relogio_24h = designador == pecas.end();
-    config.zero_hora = hora->letras >= 2;
-    config.designador_antes = designador < hora;
-
-    auto seguinte = std::next(hora);
-    QString separador;
-    if (seguinte != pecas.end() && seguinte->campo.isNull())
-        separador = (seguinte++)->texto;
-    if (seguinte != pecas.end() && seguinte->campo == u'm')
-        config.separador = separador.toStdString();
-    return config;
+    return config_de_formato(formato.toStdString(), am.toStdString(), pm.toStdString(), dialeto_qt);
 }
 
 TPlataforma_qt::TPlataforma_qt(QObject* parent)

@@ -2,9 +2,7 @@
 
 #include <timeapi.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -45,74 +43,15 @@ std::optional<std::wstring> info_local(LCTYPE tipo)
     return texto;
 }
 
-// A time format in pieces: a run of one field letter (h, H, m, s, t) or
-// literal text, with 'quoted' text literal too.
-struct TPeca {
-    wchar_t campo = 0;  // 0: literal text
-    std::size_t letras = 0;
-    std::wstring texto;
-};
-
-std::vector<TPeca> pecas_de(std::wstring_view formato)
-{
-    std::vector<TPeca> pecas;
-    const auto literal = [&pecas](wchar_t c) {
-        if (pecas.empty() || pecas.back().campo != 0)
-            pecas.push_back({});
-        pecas.back().texto += c;
-    };
-    for (std::size_t i = 0; i < formato.size();) {
-        const wchar_t c = formato[i];
-        if (c == L'\'') {
-            const std::size_t fim = formato.find(L'\'', i + 1);
-            for (std::size_t j = i + 1; j < std::min(fim, formato.size()); ++j)
-                literal(formato[j]);
-            i = fim == std::wstring_view::npos ? formato.size() : fim + 1;
-        } else if (std::wstring_view(L"hHmst").find(c) != std::wstring_view::npos) {
-            std::size_t fim = i + 1;
-            while (fim < formato.size() && formato[fim] == c)
-                ++fim;
-            pecas.push_back({c, fim - i, {}});
-            i = fim;
-        } else {
-            literal(c);
-            ++i;
-        }
-    }
-    return pecas;
-}
+// Windows's time formats: "h:mm:ss tt", where a lower-case h is a 12-hour
+// clock with or without its designator.
+constexpr TDialeto_hora dialeto_windows{"hHmst", "t", "t", true};
 
 }  // namespace
 
 TConfig_hora config_de_formato_windows(std::wstring_view formato, std::wstring_view am, std::wstring_view pm)
 {
-    TConfig_hora config;
-    if (!am.empty())
-        config.designador_am = utf8(am);
-    if (!pm.empty())
-        config.designador_pm = utf8(pm);
-
-    const std::vector<TPeca> pecas = pecas_de(formato);
-    const auto e_campo = [](wchar_t campo) { return [campo](const TPeca& p) { return p.campo == campo; }; };
-    auto hora = std::find_if(pecas.begin(), pecas.end(), e_campo(L'h'));
-    const auto hora_24 = std::find_if(pecas.begin(), pecas.end(), e_campo(L'H'));
-    if (hora_24 < hora)
-        hora = hora_24;
-    if (hora == pecas.end())
-        return config;
-    config.relogio_24h = hora->campo == L'H';
-    config.zero_hora = hora->letras >= 2;
-    const auto designador = std::find_if(pecas.begin(), pecas.end(), e_campo(L't'));
-    if (designador != pecas.end())
-        config.designador_antes = designador < hora;
-
-    auto seguinte = std::next(hora);
-    std::wstring separador;
-    if (seguinte != pecas.end() && seguinte->campo == 0)
-        separador = (seguinte++)->texto;
-    if (seguinte != pecas.end() && seguinte->campo == L'm')
-        config.separador = utf8(separador);
-    return config;
+    return config_de_formato(utf8(formato), utf8(am), utf8(pm), dialeto_windows);
 }
 
 TPlataforma_win32::TPlataforma_win32()
