@@ -10,6 +10,7 @@ pid); VENTARA_ESCALA_PRAZOS multiplies every wait for a program that runs slower
 import os
 import shlex
 import subprocess
+import sys
 import threading
 import time
 
@@ -279,3 +280,33 @@ class Rotor:
         if self.processo is not None:
             termina(self.processo)
             self.processo = None
+
+
+class Compositor:
+    """A compositor the tests start for themselves, as a context manager: started
+    on the way in, ended on the way out, its log on stderr when a test failed
+    inside. The subclass names what its log holds (do_registro), writes the log
+    to self.registro, and gives _inicia() and encerra()."""
+
+    do_registro = 'the compositor'
+
+    def __enter__(self):
+        try:
+            self._inicia()
+        except BaseException:
+            self.encerra()
+            raise
+        return self
+
+    def __exit__(self, tipo, *excecao):
+        if tipo is not None:
+            self.mostra_registro()
+        self.encerra()
+
+    def le_registro(self):
+        with open(self.registro, errors='replace') as f:
+            return f.read()
+
+    def mostra_registro(self):
+        """The end of the log on stderr, for a test that failed in the session."""
+        print(f'--- end of the log of {self.do_registro}:\n{self.le_registro()[-3000:]}', file=sys.stderr)

@@ -14,7 +14,6 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import threading
 import time
@@ -23,7 +22,7 @@ import dbus
 import dbus.mainloop.glib
 from gi.repository import GLib
 
-from externo import Falha, espera, termina
+from externo import Compositor, Falha, espera, termina
 
 LARGURA, ALTURA = 1280, 1024
 TECLA_S = 0.06  # between two key events: closer ones were lost now and then
@@ -40,10 +39,12 @@ TELA = 'org.gnome.Mutter.ScreenCast'
 dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
 
 
-class SessaoMutter:
+class SessaoMutter(Compositor):
     """mutter --headless with pipewire and wireplumber under them.
 
     com_x11: also XWayland, for X11 clients; its display is in self.display_x."""
+
+    do_registro = 'pipewire, wireplumber and mutter'
 
     def __init__(self, com_x11=True, nome='ventara-teste'):
         self.com_x11 = com_x11
@@ -53,24 +54,6 @@ class SessaoMutter:
         self.pasta = tempfile.mkdtemp(prefix='ventara-wayland-')
         os.chmod(self.pasta, 0o700)
         self.registro = os.path.join(self.pasta, 'mutter.log')
-
-    def __enter__(self):
-        try:
-            self._inicia()
-        except BaseException:
-            self.encerra()
-            raise
-        return self
-
-    def __exit__(self, tipo, *excecao):
-        if tipo is not None:
-            self.mostra_registro()
-        self.encerra()
-
-    def mostra_registro(self):
-        """The end of the session's log on stderr, for a test that failed in it."""
-        print(f'--- end of the log of pipewire, wireplumber and mutter:\n{self.le_registro()[-3000:]}',
-              file=sys.stderr)
 
     def ambiente(self):
         """What a client of this session needs in its environment."""
@@ -96,10 +79,6 @@ class SessaoMutter:
         if processo.poll() is not None:
             raise Falha(f'{processo.args[0]} ended with status {processo.returncode}; '
                         f'its log:\n{self.le_registro()}')
-
-    def le_registro(self):
-        with open(self.registro, errors='replace') as f:
-            return f.read()
 
     def _inicia(self):
         barramento = dbus.SessionBus()

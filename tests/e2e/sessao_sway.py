@@ -12,11 +12,10 @@ import os
 import pwd
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
-from externo import Falha, espera, termina
+from externo import Compositor, Falha, espera, termina
 
 LARGURA, ALTURA = 1280, 1024
 USUARIO = 'ventara-sway'
@@ -51,8 +50,10 @@ def usuario_de_teste():
     return conta.pw_uid, conta.pw_gid
 
 
-class SessaoSway:
+class SessaoSway(Compositor):
     """sway on a headless output; its Wayland socket in self.socket."""
+
+    do_registro = 'sway'
 
     def __init__(self):
         self.processos = []
@@ -66,26 +67,6 @@ class SessaoSway:
             os.chown(self.pasta_sway, *self.usuario)
         self.registro = os.path.join(self.pasta, 'sway.log')
         self.socket = None
-
-    def __enter__(self):
-        try:
-            self._inicia()
-        except BaseException:
-            self.encerra()
-            raise
-        return self
-
-    def __exit__(self, tipo, *excecao):
-        if tipo is not None:
-            self.mostra_registro()
-        self.encerra()
-
-    def le_registro(self):
-        with open(self.registro, errors='replace') as f:
-            return f.read()
-
-    def mostra_registro(self):
-        print(f'--- end of the log of sway:\n{self.le_registro()[-3000:]}', file=sys.stderr)
 
     def ambiente(self):
         """What a client of this session needs in its environment: the socket's
