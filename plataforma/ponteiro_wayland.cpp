@@ -28,10 +28,12 @@ const wl_seat_listener ouvinte_assento = {
 };
 
 const zwp_relative_pointer_v1_listener ouvinte_relativo = {
-    // The accelerated motion: the distance the pointer itself would have moved.
+    // The device's own steps, unaccelerated: the accelerated motion comes in the
+    // compositor's global units, which on a scaled output under mutter's
+    // default layout are the output's pixels, twice as many at scale 2.
     .relative_motion =
-        [](void* dados, zwp_relative_pointer_v1*, uint32_t, uint32_t, wl_fixed_t dx, wl_fixed_t dy,
-           wl_fixed_t, wl_fixed_t) {
+        [](void* dados, zwp_relative_pointer_v1*, uint32_t, uint32_t, wl_fixed_t, wl_fixed_t, wl_fixed_t dx,
+           wl_fixed_t dy) {
             static_cast<TPonteiro_relativo*>(dados)->move_relativo(wl_fixed_to_double(dx),
                                                                    wl_fixed_to_double(dy));
         },

@@ -46,9 +46,9 @@ public:
     }
 
     // The virtual pointer's row after one step of the mouse.
-    int linha_depois_de_mover(double dy)
+    int linha_depois_de_mover(double dy, double escala = 1.0)
     {
-        compositor.move(0, dy);
+        compositor.move(0, dy, escala);
         sincroniza();
         return wayland->ponteiro().le().y;
     }
@@ -102,6 +102,8 @@ private slots:
     void parte_some_e_volta();
     void parte_some_sem_medir_data();
     void parte_some_sem_medir();
+    void passo_igual_em_toda_escala_data();
+    void passo_igual_em_toda_escala();
 };
 
 void TTeste_ponteiro_wayland::parte_some_e_volta_data()
@@ -155,6 +157,24 @@ void TTeste_ponteiro_wayland::parte_some_sem_medir()
     QCOMPARE(cena.compositor.travas_pedidas(), 1);
     QVERIFY(cena.wayland->ponteiro().lendo());
     QCOMPARE(cena.linha_depois_de_mover(40), 340);
+}
+
+void TTeste_ponteiro_wayland::passo_igual_em_toda_escala_data()
+{
+    QTest::addColumn<double>("escala");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2 (mutter sem escala fracionária)") << 2.0;
+}
+
+// The same turn of the rotor crosses the band alike whatever the output's scale.
+void TTeste_ponteiro_wayland::passo_igual_em_toda_escala()
+{
+    QFETCH(double, escala);
+    TCena cena;
+    cena.mede_travado();
+    QCOMPARE(cena.linha_depois_de_mover(40, escala), 340);
+    QCOMPARE(cena.linha_depois_de_mover(-15, escala), 325);
 }
 
 QTEST_APPLESS_MAIN(TTeste_ponteiro_wayland)

@@ -240,13 +240,13 @@ void TCompositor_falso::trava()
     });
 }
 
-void TCompositor_falso::move(double dx, double dy)
+void TCompositor_falso::move(double dx, double dy, double escala)
 {
     executa([&] {
         for (wl_resource* relativo : estado_.relativos)
-            zwp_relative_pointer_v1_send_relative_motion(relativo, 0, 0, wl_fixed_from_double(dx),
-                                                         wl_fixed_from_double(dy), wl_fixed_from_double(dx),
-                                                         wl_fixed_from_double(dy));
+            zwp_relative_pointer_v1_send_relative_motion(relativo, 0, 0, wl_fixed_from_double(escala * dx),
+                                                         wl_fixed_from_double(escala * dy),
+                                                         wl_fixed_from_double(dx), wl_fixed_from_double(dy));
     });
 }
 

@@ -34,8 +34,9 @@ public:
 
     // Sends `locked` to the latest lock asked for.
     void trava();
-    // One step of the mouse to every relative pointer.
-    void move(double dx, double dy);
+    // One step of the mouse to every relative pointer; the accelerated motion
+    // `escala` times the device's, as mutter sends it on an output of that scale.
+    void move(double dx, double dy, double escala = 1.0);
     int travas_pedidas();
 
     // Runs on the compositor's thread, between two of its dispatches, and waits.
