@@ -4,12 +4,33 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <cstdint>
 #include <limits>
 
+namespace {
+
+// Qt's connection to the compositor (janela nullptr), or a window's surface.
+void* recurso_nativo(const char* nome, QWindow* janela = nullptr)
+{
+    QPlatformNativeInterface* nativo = QGuiApplication::platformNativeInterface();
+    if (!nativo)
+        return nullptr;
+    return janela ? nativo->nativeResourceForWindow(nome, janela)
+                  : nativo->nativeResourceForIntegration(nome);
+}
+
+wl_surface* superficie(QWindow* janela)
+{
+    return janela ? static_cast<wl_surface*>(recurso_nativo("surface", janela)) : nullptr;
+}
+
+}  // namespace
+
 TPlataforma_wayland::TPlataforma_wayland(QObject* parent)
-    : TPlataforma_qt(parent), wayland_(std::make_unique<TPonteiro_wayland>()),
+    : TPlataforma_qt(parent),
+      wayland_(std::make_unique<TPonteiro_wayland>(static_cast<wl_display*>(recurso_nativo("wl_display")))),
       sensor_legivel_(wayland_->disponivel())
 {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TPlataforma_wayland::confina_no_modal);
@@ -63,7 +84,7 @@ void TPlataforma_wayland::acompanha_trava()
         return;
     preso_ = ponteiro_oculto();
     if (preso_)
-        wayland_->prende(janela_medicao_ ? janela_medicao_() : nullptr);
+        wayland_->prende(superficie(janela_medicao_ ? janela_medicao_() : nullptr));
     else
         wayland_->solta();
 }
@@ -74,5 +95,5 @@ void TPlataforma_wayland::acompanha_trava()
 // window, blocked by the question, the keyboard and the lock.
 void TPlataforma_wayland::confina_no_modal(QWindow* foco)
 {
-    wayland_->confina(preso_ && foco && foco == QGuiApplication::modalWindow() ? foco : nullptr);
+    wayland_->confina(superficie(preso_ && foco && foco == QGuiApplication::modalWindow() ? foco : nullptr));
 }

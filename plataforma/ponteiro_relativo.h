@@ -18,7 +18,7 @@ public:
     // The compositor turned the lock on (true) or off (false). Turned off while
     // a measurement runs, the reading is lost and the handler is told.
     void trava(bool ativa);
-    // One relative step of the device, in the pointer's own (accelerated) pixels.
+    // One relative step of the device, in its own units (unaccelerated).
     // Only motion under the lock is the rotor's: anything else is ignored.
     void move_relativo(double dx, double dy);
 

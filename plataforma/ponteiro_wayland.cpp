@@ -3,10 +3,6 @@
 #include "pointer-constraints-unstable-v1-client-protocol.h"
 #include "relative-pointer-unstable-v1-client-protocol.h"
 
-#include <QGuiApplication>
-#include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
-
 #include <wayland-client.h>
 
 #include <algorithm>
@@ -19,7 +15,8 @@ const wl_registry_listener ouvinte_registro = {
         [](void* dados, wl_registry*, uint32_t nome, const char* interface, uint32_t versao) {
             static_cast<TPonteiro_wayland*>(dados)->anuncio(nome, interface, versao);
         },
-    .global_remove = [](void*, wl_registry*, uint32_t) {},
+    .global_remove = [](void* dados, wl_registry*,
+                        uint32_t nome) { static_cast<TPonteiro_wayland*>(dados)->remocao(nome); },
 };
 
 const wl_seat_listener ouvinte_assento = {
@@ -31,10 +28,12 @@ const wl_seat_listener ouvinte_assento = {
 };
 
 const zwp_relative_pointer_v1_listener ouvinte_relativo = {
-    // The accelerated motion: the distance the pointer itself would have moved.
+    // The device's own steps, unaccelerated: the accelerated motion comes in the
+    // compositor's global units, which on a scaled output under mutter's
+    // default layout are the output's pixels, twice as many at scale 2.
     .relative_motion =
-        [](void* dados, zwp_relative_pointer_v1*, uint32_t, uint32_t, wl_fixed_t dx, wl_fixed_t dy,
-           wl_fixed_t, wl_fixed_t) {
+        [](void* dados, zwp_relative_pointer_v1*, uint32_t, uint32_t, wl_fixed_t, wl_fixed_t, wl_fixed_t dx,
+           wl_fixed_t dy) {
             static_cast<TPonteiro_relativo*>(dados)->move_relativo(wl_fixed_to_double(dx),
                                                                    wl_fixed_to_double(dy));
         },
@@ -47,18 +46,9 @@ const zwp_locked_pointer_v1_listener ouvinte_trava = {
                    zwp_locked_pointer_v1*) { static_cast<TPonteiro_relativo*>(dados)->trava(false); },
 };
 
-void* recurso_nativo(const char* nome, QWindow* janela = nullptr)
-{
-    QPlatformNativeInterface* nativo = QGuiApplication::platformNativeInterface();
-    if (!nativo)
-        return nullptr;
-    return janela ? nativo->nativeResourceForWindow(nome, janela)
-                  : nativo->nativeResourceForIntegration(nome);
-}
-
 }  // namespace
 
-TPonteiro_wayland::TPonteiro_wayland() : display_(static_cast<wl_display*>(recurso_nativo("wl_display")))
+TPonteiro_wayland::TPonteiro_wayland(wl_display* display) : display_(display)
 {
     if (!display_)
         return;
@@ -72,13 +62,9 @@ TPonteiro_wayland::TPonteiro_wayland() : display_(static_cast<wl_display*>(recur
 TPonteiro_wayland::~TPonteiro_wayland()
 {
     solta();
-    destroi_ponteiro();
-    if (gerente_relativo_)
-        zwp_relative_pointer_manager_v1_destroy(gerente_relativo_);
-    if (restricoes_)
-        zwp_pointer_constraints_v1_destroy(restricoes_);
-    if (assento_)
-        wl_seat_destroy(assento_);
+    destroi_assento();
+    destroi_restricoes();
+    destroi_gerente_relativo();
     if (registro_)
         wl_registry_destroy(registro_);
     if (display_)
@@ -93,24 +79,44 @@ bool TPonteiro_wayland::disponivel() const
 void TPonteiro_wayland::anuncio(uint32_t nome, const char* interface, uint32_t versao)
 {
     // The first seat is the one the mouse of the rotor belongs to on a desktop.
+    // A global that comes back (a new seat, the mouse plugged in again) asks
+    // for the lock again while measuring: its capabilities follow for a seat.
     if (!assento_ && std::strcmp(interface, wl_seat_interface.name) == 0) {
+        nome_assento_ = nome;
         assento_ = static_cast<wl_seat*>(
             wl_registry_bind(registro_, nome, &wl_seat_interface, std::min(versao, 3u)));
         wl_seat_add_listener(assento_, &ouvinte_assento, this);
     } else if (!restricoes_ && std::strcmp(interface, zwp_pointer_constraints_v1_interface.name) == 0) {
+        nome_restricoes_ = nome;
         restricoes_ = static_cast<zwp_pointer_constraints_v1*>(
             wl_registry_bind(registro_, nome, &zwp_pointer_constraints_v1_interface, 1));
+        cria_trava();
     } else if (!gerente_relativo_
                && std::strcmp(interface, zwp_relative_pointer_manager_v1_interface.name) == 0) {
+        nome_gerente_relativo_ = nome;
         gerente_relativo_ = static_cast<zwp_relative_pointer_manager_v1*>(
             wl_registry_bind(registro_, nome, &zwp_relative_pointer_manager_v1_interface, 1));
+        cria_ponteiro();
     }
+}
+
+// A global that goes (the seat of an unplugged mouse) takes the lock and the
+// relative motion with it: while measuring, the reading is lost, never stale.
+void TPonteiro_wayland::remocao(uint32_t nome)
+{
+    if (assento_ && nome == nome_assento_)
+        destroi_assento();
+    else if (restricoes_ && nome == nome_restricoes_)
+        destroi_restricoes();
+    else if (gerente_relativo_ && nome == nome_gerente_relativo_)
+        destroi_gerente_relativo();
 }
 
 // A seat may gain its pointer only when a mouse is plugged in, and lose it.
 void TPonteiro_wayland::capacidades(uint32_t capacidades)
 {
-    if (capacidades & WL_SEAT_CAPABILITY_POINTER)
+    assento_com_ponteiro_ = capacidades & WL_SEAT_CAPABILITY_POINTER;
+    if (assento_com_ponteiro_)
         cria_ponteiro();
     else
         destroi_ponteiro();
@@ -118,7 +124,7 @@ void TPonteiro_wayland::capacidades(uint32_t capacidades)
 
 void TPonteiro_wayland::cria_ponteiro()
 {
-    if (ponteiro_seat_ || !gerente_relativo_)
+    if (ponteiro_seat_ || !assento_com_ponteiro_ || !gerente_relativo_)
         return;
     ponteiro_seat_ = wl_seat_get_pointer(assento_);
     relativo_ = zwp_relative_pointer_manager_v1_get_relative_pointer(gerente_relativo_, ponteiro_seat_);
@@ -142,10 +148,40 @@ void TPonteiro_wayland::destroi_ponteiro()
     wl_display_flush(display_);
 }
 
-void TPonteiro_wayland::prende(QWindow* janela)
+void TPonteiro_wayland::destroi_assento()
+{
+    if (!assento_)
+        return;
+    destroi_ponteiro();
+    wl_seat_destroy(assento_);
+    assento_ = nullptr;
+    assento_com_ponteiro_ = false;
+}
+
+void TPonteiro_wayland::destroi_restricoes()
+{
+    if (!restricoes_)
+        return;
+    destroi_confinamento();
+    destroi_trava();
+    zwp_pointer_constraints_v1_destroy(restricoes_);
+    restricoes_ = nullptr;
+    wl_display_flush(display_);
+}
+
+void TPonteiro_wayland::destroi_gerente_relativo()
+{
+    if (!gerente_relativo_)
+        return;
+    destroi_ponteiro();
+    zwp_relative_pointer_manager_v1_destroy(gerente_relativo_);
+    gerente_relativo_ = nullptr;
+}
+
+void TPonteiro_wayland::prende(wl_surface* superficie)
 {
     ponteiro_.inicia();
-    superficie_ = janela ? static_cast<wl_surface*>(recurso_nativo("surface", janela)) : nullptr;
+    superficie_ = superficie;
     cria_trava();
 }
 
@@ -178,10 +214,9 @@ void TPonteiro_wayland::destroi_trava()
     wl_display_flush(display_);
 }
 
-void TPonteiro_wayland::confina(QWindow* janela)
+void TPonteiro_wayland::confina(wl_surface* superficie)
 {
     destroi_confinamento();
-    auto* superficie = janela ? static_cast<wl_surface*>(recurso_nativo("surface", janela)) : nullptr;
     if (!superficie || !ponteiro_seat_ || !restricoes_)
         return;
     confinamento_ = zwp_pointer_constraints_v1_confine_pointer(

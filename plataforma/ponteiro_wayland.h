@@ -16,13 +16,12 @@ struct zwp_locked_pointer_v1;
 struct zwp_pointer_constraints_v1;
 struct zwp_relative_pointer_manager_v1;
 struct zwp_relative_pointer_v1;
-class QWindow;
 
 class TPonteiro_wayland {
 public:
-    // Binds a seat and the two pointer protocols on Qt's own connection and
-    // default queue, so that their events come on the user-interface thread.
-    TPonteiro_wayland();
+    // Binds a seat and the two pointer protocols on the connection's default
+    // queue: on Qt's, their events come on the user-interface thread.
+    explicit TPonteiro_wayland(wl_display* display);
     ~TPonteiro_wayland();
     TPonteiro_wayland(const TPonteiro_wayland&) = delete;
     TPonteiro_wayland& operator=(const TPonteiro_wayland&) = delete;
@@ -30,18 +29,19 @@ public:
     // The compositor offers a seat, pointer locks and relative motion.
     bool disponivel() const;
 
-    // Asks for a persistent lock on the window's surface and starts the virtual
+    // Asks for a persistent lock on the surface and starts the virtual
     // position; the compositor turns the lock on when it sees fit.
-    void prende(QWindow* janela);
+    void prende(wl_surface* superficie);
     void solta();
-    // Keeps the pointer within the window (nullptr: frees it): the compositor
-    // turns the confinement on when the window has the focus.
-    void confina(QWindow* janela);
+    // Keeps the pointer within the surface (nullptr: frees it): the compositor
+    // turns the confinement on when its window has the focus.
+    void confina(wl_surface* superficie);
 
     TPonteiro_relativo& ponteiro() { return ponteiro_; }
 
     // What the registry and the seat announce.
     void anuncio(uint32_t nome, const char* interface, uint32_t versao);
+    void remocao(uint32_t nome);
     void capacidades(uint32_t capacidades);
 
 private:
@@ -50,10 +50,14 @@ private:
     void cria_trava();
     void destroi_trava();
     void destroi_confinamento();
+    void destroi_assento();
+    void destroi_restricoes();
+    void destroi_gerente_relativo();
 
     wl_display* display_ = nullptr;
     wl_registry* registro_ = nullptr;
     wl_seat* assento_ = nullptr;
+    bool assento_com_ponteiro_ = false;
     wl_pointer* ponteiro_seat_ = nullptr;
     zwp_pointer_constraints_v1* restricoes_ = nullptr;
     zwp_relative_pointer_manager_v1* gerente_relativo_ = nullptr;
@@ -61,5 +65,9 @@ private:
     zwp_locked_pointer_v1* trava_ = nullptr;
     zwp_confined_pointer_v1* confinamento_ = nullptr;
     wl_surface* superficie_ = nullptr;  // where a lock is wanted, while measuring
+    // The registry's names of the globals bound, to know which one goes.
+    uint32_t nome_assento_ = 0;
+    uint32_t nome_restricoes_ = 0;
+    uint32_t nome_gerente_relativo_ = 0;
     TPonteiro_relativo ponteiro_;
 };
