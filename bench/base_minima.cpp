@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The smallest Qt Widgets program: one window with one label. Ventara's
 // start time, memory and CPU are measured against it.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // Starts a program on a running X server and measures it from outside:
 // the time from fork to the first map of one of its top-level windows and to
 // the first drawing into that window, its CPU time and its peak resident memory.

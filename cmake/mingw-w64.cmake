@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 # Cross build of the Windows program on Debian with mingw-w64 (g++-mingw-w64-x86-64).
 # The posix compilers: Debian's default ones use the win32 thread model, which in
 # GCC 12 has no std::thread nor std::mutex.

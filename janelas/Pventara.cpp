@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // Start-up: the one instance of the session, the application object and its
 // title, the three windows in their order, then the event loop.
 #include "Uprincipal.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // One Ventara per user and desktop session: two would sample and move the same
 // pointer, and each would count only part of the rotor's pulses. A later start
 // asks the running one to bring its window to the front, and ends.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // Ventara measurement logic: the measurement state, the platform it reads the
 // rotor through, the evaluation of pulses into speeds and the flight advisory.
 // Standard C++ only: pointer, timers and clock are reached through TPlataforma,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The measurement session: start (or its refusal), stop, the samples and the
 // evaluations of a measurement, and what each interval of 5 s may show. A speed
 // shows only for an interval that the sensor really covered, and only as what

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The application's X connection, and connections of the program's own, for the
 // X11 parts of the platform and the start-up.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 #include "escolhe_plataforma.h"
 #include "plataforma_wayland.h"
 #include "plataforma_x11.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The one place that says which desktop platform the program runs on: Qt's
 // platform chosen and its display probed before the application object exists,
 // then the measurement's platform built for the one Qt runs on.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // While the pointer is hidden its movements are the rotor's, and the program
 // ignores them; on X11 it also asks the server not to send them, so the
 // program is not woken about ten times a second for events it throws away.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // A platform on virtual time, for the tests and for drawing the windows without
 // a desktop: both timers tick with exact periods unless delayed, the program
 // can be frozen, the pointer is simulated and every move and counter step is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // What the measurement's platforms on Qt 6 share: precise Qt timers, the local
 // clock, the time format of the default locale and the pointer display counter.
 // How the pointer is read, moved and hidden is each desktop's own: X11 in

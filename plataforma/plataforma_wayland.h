@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The measurement's platform on a native Wayland session: the rotor read as the
 // relative motion of the pointer locked on the measurement window, which moves
 // a virtual pointer of no screen.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The platform of the measurement on Windows: the real pointer and the
 // cursor's display counter, window timers, a clock that goes on while the
 // program is stopped, the local time and the time format of the regional

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The measurement's platform on an X11 session: the real pointer read and moved
 // in the screen's own pixels and hidden on the whole screen. On a Qt platform
 // without an X connection (offscreen, for the tests) Qt's own pointer serves.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The pointer of a session that tells a client only how far the device moved,
 // as Wayland does while the pointer is locked: a virtual position that the
 // relative motion moves and the sampling reads and puts back.

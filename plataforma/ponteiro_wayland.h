@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The rotor read on a native Wayland session: the pointer locked on the
 // measurement window and its relative motion moving a virtual position.
 #pragma once

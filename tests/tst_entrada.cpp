@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The entry window and the way into the measurement window.
 #include "apoio/resposta.h"
 #include "janelas/Uprincipal.h"

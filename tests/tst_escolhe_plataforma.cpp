@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // Which Qt platform the program picks for which session: native Wayland only
 // where the compositor offers both the pointer lock and relative motion, X11
 // everywhere else, and whatever the user chose untouched. The compositors are

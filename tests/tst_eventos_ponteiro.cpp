@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // While the pointer is hidden the X server sends the program's windows none of
 // its motion, enter or leave (the rotor would wake the program for each); once
 // shown again they come back, and the control under the pointer is the one Qt

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The start reads its pictures and icons without Qt's image plugins, and the
 // menu bar's overflow icon, read late, is the style's own.
 #include "janelas/Uprincipal.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The name one instance holds per user and display, and the guard between two
 // starts, here two in one process: the later one in a thread of its own while
 // the first answers in the event loop.

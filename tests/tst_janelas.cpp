@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // Behaviour of the measurement window and the About window on a fake platform
 // with virtual time: commands, displays, focus and keys, the exit question, the
 // About window, the report of errors raised in handlers, a start refused where

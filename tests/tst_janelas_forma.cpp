@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The forms of the measurement window and of the About window, control by
 // control: names, kinds, nesting, places, texts, fonts and colours.
 #include "janelas/Uprincipal.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The measurement core on the fake platform's virtual time.
 #define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include "apoio/bancada.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The exit question on the X11 desktops whose names choose Qt's button layout:
 // "&Yes" stays left of "&No" everywhere, where a standard Yes/No box follows
 // the desktop's order. Qt chooses the layout once, from XDG_CURRENT_DESKTOP

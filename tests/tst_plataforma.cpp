@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The Qt platform under the offscreen platform: pointer, display counter,
 // timers and the time settings read from the locale.
 #include "plataforma/plataforma_x11.h"

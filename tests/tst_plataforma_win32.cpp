@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The Win32 platform on a real desktop (Wine's, on an Xvfb of 1024x768): the
 // time format of the regional settings, the cursor's display counter, the
 // timers behind the exit question, the screen's rows and the pointer's moves,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The real pointer on an X screen that Qt scales by 2: the band around row 300
 // is counted in the screen's own pixels, not in Qt's scaled ones.
 #include "plataforma/plataforma_x11.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The rotor read through the pointer lock and relative motion against a
 // compositor of the test's own: a seat, its pointer or a protocol global that
 // goes while measuring (a mouse unplugged) ends in the loss, never in a stale

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // What each interval of a measurement may show, on the fake platform's virtual
 // time: speeds only from intervals that the samples really covered, the
 // sensor's ceiling shown as a lower bound, no speed where the pointer cannot

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // Draws the pictures of the windows (title banner, enter picture, sensor photo,
 // encoder close-up and application icon) into the folder given on the command line.
 // Everything is drawn from fixed numbers, so every run writes the same pictures.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // Renders the program's windows to PNG files, client area and menu bar, with
 // the offscreen platform: retrata_janelas [folder]. The measurement window is
 // drawn after one evaluation of a slow rotor, after one at the sensor's ceiling,

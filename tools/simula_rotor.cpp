@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // Stands in for the wind rotor: keeps moving the real X pointer down, the way
 // the rotor turns the mouse's encoder wheel, so that a program sampling the
 // pointer finds it outside its band at every sample.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // Puts the pointer at the column and row given, hides it through the Qt
 // platform, then shows or hides it again at each line read from stdin. Prints
 // "oculto" or "visivel" after each change, for a test watching the X screen.

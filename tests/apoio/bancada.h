@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // The core's test bench: displays that keep what is written to them, and a
 // measurement session wired to the virtual-time platform.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // A compositor of the tests' own, on a thread of its own, with just enough of a
 // seat, surfaces, pointer locks and relative motion for one client to lock the
 // pointer and read it; the test removes and announces again its seat, its

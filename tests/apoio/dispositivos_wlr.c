@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 /* A virtual mouse and keyboard on a wlroots compositor (sway), for the
  * end-to-end tests: one command a line on stdin, "ok" on stdout once the
  * compositor has taken it.

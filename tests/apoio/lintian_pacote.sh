@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 # The Debian package of a build folder as lintian sees it: made by cpack in a
 # temporary folder, it passes when lintian reports no error and no warning.
 # Lintian's remark that it runs as root is no tag and does not count.

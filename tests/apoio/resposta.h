@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 // Answering a modal message box in a test, from inside its own event loop, as
 // the user would.
 #pragma once

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """The X pointer as an Xvfb draws it, read from the server's framebuffer file (an
 XWD image), for tests that check whether the pointer is shown or hidden.
 

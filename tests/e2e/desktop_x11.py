@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """The X desktop around the program under test: a window manager started on the
 test's X server, and the outer frames of the program's windows as that manager
 drew them (read with xprop and xwininfo, as any X client sees them)."""

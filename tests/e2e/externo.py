@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """Drives Ventara from outside, as a person would: the windows are read through
 AT-SPI, as a screen reader reads them, and the mouse is the real X pointer.
 

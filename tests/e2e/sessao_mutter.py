@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """A headless GNOME session for tests: mutter on a virtual monitor, with its own
 PipeWire, and a virtual mouse and keyboard driven through mutter's D-Bus API
 (org.gnome.Mutter.RemoteDesktop), as a remote-desktop client drives it.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """A headless sway session for tests: one output of 1280x1024 drawn in memory,
 a virtual mouse and keyboard made by the tests' own client (dispositivos_wlr,
 wlroots' virtual-pointer and virtual-keyboard protocols), and frames of the

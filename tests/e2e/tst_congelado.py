@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """Ventara frozen in the middle of a measurement (SIGSTOP for 7 s, then SIGCONT)
 while a saturating rotor keeps turning: the interval it slept through was not
 sampled, so it shows no speed but the notice, and never a speed below the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """The clock of a measurement shown whole in its box under regional formats longer
 than the 24-hour one: every character the program draws lies inside the clock's
 box, as AT-SPI reports them (en_US "4:52:55 AM", ar_EG right to left, ko_KR

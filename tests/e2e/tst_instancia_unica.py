@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """One Ventara per user and display: a second start on the same X display (named
 ":N.0" where the first runs on ":N") brings the running measurement window in
 front of its About window, makes it the active window and ends with status 0,

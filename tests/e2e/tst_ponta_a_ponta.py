@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """Ventara used from outside, as a person would: enter, measure a turning rotor and
 a still one, stop, and leave through the exit question. Every window stands
 centred on the screen, and the question offers "Yes" left of "No".

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """Ventara used from outside under a real Wayland compositor (headless mutter, or
 headless sway), with the rotor as a real mouse: relative motion of the
 compositor's virtual pointer.

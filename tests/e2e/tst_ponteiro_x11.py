@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """The pointer hidden through TPlataforma_x11 disappears from the whole X screen, and
 comes back when shown again and when the program is killed.
 

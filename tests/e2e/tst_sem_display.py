@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """Ventara started where no display can be reached ends by itself with a
 failure status and one line on stderr, in Portuguese, that names the display:
 no crash, no core.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """Ventara killed with SIGTERM in the middle of a measurement, while the pointer
 is hidden on the whole screen: the X server draws the pointer again.
 
