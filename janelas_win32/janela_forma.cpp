@@ -348,7 +348,16 @@ void TJanela_forma::define_figura(std::string_view nome, HBITMAP figura)
     InvalidateRect(controles_[i], nullptr, TRUE);
 }
 
-void TJanela_forma::mostra_centrada()
+void TJanela_forma::mostra()
+{
+    if (!ja_mostrada_)
+        centra();
+    ja_mostrada_ = true;
+    ShowWindow(janela_, IsIconic(janela_) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(janela_);
+}
+
+void TJanela_forma::centra()
 {
     RECT caixa;
     GetWindowRect(janela_, &caixa);
@@ -360,9 +369,7 @@ void TJanela_forma::mostra_centrada()
     const int altura = caixa.bottom - caixa.top;
     SetWindowPos(janela_, nullptr, tela.left + std::max(0L, (tela.right - tela.left - largura) / 2),
                  tela.top + std::max(0L, (tela.bottom - tela.top - altura) / 2), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER);
-    ShowWindow(janela_, SW_SHOW);
-    SetForegroundWindow(janela_);
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK TJanela_forma::procedimento(HWND janela, UINT mensagem, WPARAM w, LPARAM l)

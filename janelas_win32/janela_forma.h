@@ -38,8 +38,9 @@ public:
     void escreve(TDisplay display, const std::string& texto);
     // The picture a picture control shows, drawn from its top-left corner.
     void define_figura(std::string_view nome, HBITMAP figura);
-    // Centred on the monitor that holds it, frame included, then shown and brought forward.
-    void mostra_centrada();
+    // Shown and brought forward; the first time centred, frame included, on
+    // the monitor that holds it, later where the user left it.
+    void mostra();
 
     // The id of a control's child window: its place in the form's table.
     static int id_de(std::size_t indice) { return primeiro_id + static_cast<int>(indice); }
@@ -52,6 +53,7 @@ private:
     void cria_controles(HINSTANCE instancia);
     void cria_menu();
     void dispoe(UINT dpi);
+    void centra();
     HFONT fonte(std::string_view familia, int pixels);
     int escala(int valor) const { return MulDiv(valor, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI); }
     std::size_t indice_de(std::string_view nome) const;
@@ -73,5 +75,6 @@ private:
     std::map<std::pair<std::wstring, int>, HFONT> fontes_;
     std::map<TCor, HBRUSH> pinceis_;
     bool pressionado_no_fundo_ = false;
+    bool ja_mostrada_ = false;
     static constexpr int primeiro_item = 2000;
 };

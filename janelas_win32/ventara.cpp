@@ -115,7 +115,7 @@ void TVentara::comando_entrada(std::string_view nome)
     if (nome != "Image2")
         return;
     ShowWindow(entrada_.janela(), SW_HIDE);
-    principal_.mostra_centrada();
+    principal_.mostra();
 }
 
 void TVentara::comando_principal(std::string_view nome)
@@ -128,7 +128,7 @@ void TVentara::comando_principal(std::string_view nome)
         sai_se_confirmar();
     else if (nome == "Sobre1")
         // One About window, brought forward however often it is asked for.
-        sobre_.mostra_centrada();
+        sobre_.mostra();
 }
 
 void TVentara::btn_inicia_medicaoClick()
@@ -156,7 +156,7 @@ void TVentara::sai_se_confirmar()
 
 int TVentara::executa()
 {
-    entrada_.mostra_centrada();
+    entrada_.mostra();
     MSG mensagem;
     while (GetMessageW(&mensagem, nullptr, 0, 0) > 0) {
         // Tab, Enter and the buttons' mnemonics, as in a dialog.
