@@ -26,7 +26,7 @@ NO_LIMITE = {'Label5': '18+', 'Label7': '5.0+', 'Label8': '9.7192+', 'Label9': '
              'Label2': 'VENTO ACIMA DO LIMITE DO SENSOR', 'Label6': '18+'}
 PARADO_O_ROTOR = {'Label5': '0', 'Label7': '0.0', 'Label8': '0.0000', 'Label9': '0.00',
                   'Label2': 'POUCO VENTO PARA DECOLAR', 'Label6': '18+'}
-HORA = re.compile(r'\d{1,2}:\d\d:\d\d( [AP]M)?')  # as the locale writes it
+HORA = re.compile(r'\d\d:\d\d:\d\d')  # as Brazilian Portuguese writes it
 
 
 def passo(mensagem):
@@ -44,9 +44,9 @@ def clica(x, y):
 class Leitor:
     """le_janelas_win32.exe, kept up and asked one command at a time."""
 
-    def __init__(self, wine, exe):
+    def __init__(self, wine, exe, ambiente=None):
         self.processo = subprocess.Popen([*wine, exe], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                         text=True, encoding='utf-8')
+                                         text=True, encoding='utf-8', env=ambiente)
 
     def pede(self, comando):
         self.processo.stdin.write(comando + '\n')
@@ -125,7 +125,7 @@ def satura(programa, leitor, rotor):
     tecla('alt+i')
     visto = espera_textos(leitor, NO_LIMITE, 2 * AVALIACAO_S + FOLGA_S, 'the ceiling reading')
     if not HORA.fullmatch(visto['Edit1']):
-        raise Falha(f'clock shows {visto["Edit1"]!r}')
+        raise Falha(f'clock shows {visto["Edit1"]!r}, not the 24-hour time of Brazilian Portuguese')
     return f'100 rows per 50 ms, started with Alt+I: 18+ at the ceiling, clock {visto["Edit1"]}'
 
 
@@ -220,10 +220,13 @@ def main():
         argumentos.add_argument(nome)
     opcoes = argumentos.parse_args()
     wine = [opcoes.wine_teste, opcoes.prefixo]
-    # The program in Brazilian Portuguese, as Wine labels its message boxes then.
+    # Wine in Brazilian Portuguese, where it labels a message box's buttons
+    # "&Sim" and "&Não". Its language is that of the process that starts the
+    # prefix's server: one still serving an earlier test is waited out.
     ambiente = dict(os.environ, LANG='pt_BR.UTF-8', LC_ALL='pt_BR.UTF-8')
+    subprocess.run(['wineserver', '-w'], env=dict(os.environ, WINEPREFIX=opcoes.prefixo), timeout=60)
     resultados = []
-    with Gerenciador('openbox'), Leitor(wine, opcoes.le_janelas) as leitor, Rotor() as rotor:
+    with Gerenciador('openbox'), Leitor(wine, opcoes.le_janelas, ambiente) as leitor, Rotor() as rotor:
         programa = subprocess.Popen([*wine, opcoes.ventara], env=ambiente)
         try:
             for nome, cenario in CENARIOS:
