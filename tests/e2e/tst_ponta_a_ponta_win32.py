@@ -5,8 +5,10 @@ prefix that asks each control for its text (WM_GETTEXT). One table of
 scenarios, run in order on one program; Wine speaks Brazilian Portuguese, and
 the exit question must still offer "&Yes" and "&No".
 
-Usage: tst_ponta_a_ponta_win32.py WINE_TESTE PREFIX VENTARA.EXE LE_JANELAS.EXE
-Run under an X server of its own (xvfb-run)."""
+Usage: tst_ponta_a_ponta_win32.py WINE_TESTE PREFIX VENTARA.EXE LE_JANELAS.EXE FRAMEBUFFER
+Run under an X server of its own that draws the cursor into the framebuffer file
+FRAMEBUFFER (xvfb-run -s "-retro -fbdir ..."), where the test sees whether the
+pointer is drawn."""
 import argparse
 import os
 import re
@@ -15,6 +17,7 @@ import sys
 import time
 
 from comum import Falha, Rotor, espera, termina
+from cursor_xvfb import espera_cursor
 from desktop_x11 import Gerenciador, confere_centrada, tamanho_da_tela
 
 AVALIACAO_S = 5.0
@@ -99,9 +102,9 @@ def centro(caixa):
     return x + largura // 2, y + altura // 2
 
 
-# The scenarios, each given the program, the reader and the rotor.
+# The scenarios, each given the program, the reader, the rotor and the framebuffer file.
 
-def entra(programa, leitor, rotor):
+def entra(programa, leitor, rotor, framebuffer):
     entrada = espera(lambda: leitor.janela('TForm_entrada'), lambda j: j is not None, INICIO_S,
                      'title card shown')
     largura, altura = tamanho_da_tela()
@@ -119,7 +122,7 @@ def entra(programa, leitor, rotor):
     return 'title card centred, ENTRAR shows the measurement window centred by its frame'
 
 
-def satura(programa, leitor, rotor):
+def satura(programa, leitor, rotor, framebuffer):
     rotor.linhas = 100
     rotor.inicia()
     tecla('alt+i')
@@ -129,19 +132,23 @@ def satura(programa, leitor, rotor):
     return f'100 rows per 50 ms, started with Alt+I: 18+ at the ceiling, clock {visto["Edit1"]}'
 
 
-def parado(programa, leitor, rotor):
+def parado(programa, leitor, rotor, framebuffer):
     rotor.para()
     espera_textos(leitor, PARADO_O_ROTOR, 2 * AVALIACAO_S + FOLGA_S, 'an evaluation of 0 km/h, peak 18+')
     return 'rotor still: 0 km/h, peak stays 18+'
 
 
-def para(programa, leitor, rotor):
+def para(programa, leitor, rotor, framebuffer):
     tecla('alt+p')
     espera_textos(leitor, PARADO, FOLGA_S, 'every display but the peak emptied by the stop')
-    return 'Alt+P: displays emptied, peak 18+'
+    # Over the emptied km/h display, all white, the pointer shows against nothing else.
+    x, y = centro(leitor.janela('TForm_principal')['Label5'][1])
+    subprocess.run(['xdotool', 'mousemove', '--sync', str(x), str(y)], check=True)
+    espera_cursor(framebuffer, (x, y), True, FOLGA_S)
+    return 'Alt+P: displays emptied, peak 18+, pointer drawn over the window'
 
 
-def lento_longe(programa, leitor, rotor):
+def lento_longe(programa, leitor, rotor, framebuffer):
     # Away from the window, which keeps the keyboard: Wine no longer tracks the pointer there.
     subprocess.run(['xdotool', 'mousemove', '--sync', '5', '5'], check=True)
     rotor.linhas = 10
@@ -155,7 +162,7 @@ def lento_longe(programa, leitor, rotor):
     return f'10 rows per 50 ms from the screen corner: {" and ".join(leituras)} km/h'
 
 
-def nao_sai(programa, leitor, rotor):
+def nao_sai(programa, leitor, rotor, framebuffer):
     tecla('alt+s')
     titulo, controles = espera(leitor.pergunta, lambda p: p is not None, FOLGA_S, 'exit question')
     textos = [texto for _, texto in controles]
@@ -174,7 +181,7 @@ def nao_sai(programa, leitor, rotor):
     return 'Alt+S: "Confirm", &Yes &No; the clock ticks behind it; Alt+N keeps the program'
 
 
-def sobre(programa, leitor, rotor):
+def sobre(programa, leitor, rotor, framebuffer):
     for _ in range(3):
         tecla('alt+j')
         time.sleep(0.3)
@@ -188,7 +195,7 @@ def sobre(programa, leitor, rotor):
     return 'Alt+J, Enter three times: one About window; OK hides it'
 
 
-def sai(programa, leitor, rotor):
+def sai(programa, leitor, rotor, framebuffer):
     rotor.para()
     tecla('alt+s')
     espera(leitor.pergunta, lambda p: p is not None, FOLGA_S, 'exit question')
@@ -216,7 +223,7 @@ CENARIOS = [
 
 def main():
     argumentos = argparse.ArgumentParser()
-    for nome in ('wine_teste', 'prefixo', 'ventara', 'le_janelas'):
+    for nome in ('wine_teste', 'prefixo', 'ventara', 'le_janelas', 'framebuffer'):
         argumentos.add_argument(nome)
     opcoes = argumentos.parse_args()
     wine = [opcoes.wine_teste, opcoes.prefixo]
@@ -231,8 +238,8 @@ def main():
         try:
             for nome, cenario in CENARIOS:
                 try:
-                    resultados.append((nome, 'ok', cenario(programa, leitor, rotor)))
-                except Falha as falha:
+                    resultados.append((nome, 'ok', cenario(programa, leitor, rotor, opcoes.framebuffer)))
+                except AssertionError as falha:  # a Falha, or the cursor's check
                     resultados.append((nome, 'FAIL', str(falha)))
                     break
                 passo(f'{nome}: {resultados[-1][2]}')
