@@ -139,6 +139,19 @@ void TJanela_forma::cria_controles(HINSTANCE instancia)
     figuras_.assign(controles_.size(), nullptr);
 }
 
+// A caption takes the width of its text in the font that stands in for the designed one.
+int TJanela_forma::largura_do_texto(std::size_t indice, HDC dc, HFONT fonte)
+{
+    const int n = GetWindowTextLengthW(controles_[indice]);
+    std::wstring texto(static_cast<std::size_t>(n) + 1, L'\0');
+    GetWindowTextW(controles_[indice], texto.data(), n + 1);
+    SIZE tamanho{};
+    HGDIOBJ antes = SelectObject(dc, fonte);
+    GetTextExtentPoint32W(dc, texto.c_str(), n, &tamanho);
+    SelectObject(dc, antes);
+    return tamanho.cx;
+}
+
 // Every box, font and the window's own size in the pixels of the monitor's DPI.
 void TJanela_forma::dispoe(UINT dpi)
 {
@@ -148,15 +161,7 @@ void TJanela_forma::dispoe(UINT dpi)
         const TControle& c = forma_.controles[i];
         const TCaixa origem = c.pai < 0 ? TCaixa{} : forma_.controles[static_cast<std::size_t>(c.pai)].caixa;
         HFONT f = fonte(c.familia, escala(pixels_atuais_[i]));
-        int largura = escala(c.caixa.largura);
-        // A caption takes the width of its text in the font that stands in for the designed one.
-        if (c.tipo == TTipo_controle::legenda) {
-            const std::wstring texto = largo(c.texto);
-            SIZE tamanho{};
-            SelectObject(dc, f);
-            GetTextExtentPoint32W(dc, texto.c_str(), static_cast<int>(texto.size()), &tamanho);
-            largura = tamanho.cx;
-        }
+        const int largura = c.tipo == TTipo_controle::legenda ? largura_do_texto(i, dc, f) : escala(c.caixa.largura);
         SetWindowPos(controles_[i], nullptr, escala(c.caixa.x - origem.x), escala(c.caixa.y - origem.y), largura,
                      escala(c.caixa.altura), SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(controles_[i], WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
@@ -329,6 +334,13 @@ void TJanela_forma::escreve(std::string_view nome, const std::string& texto)
         ajusta_fonte_que_cabe(i, novo);
     }
     SetWindowTextW(controles_[i], novo.c_str());
+    if (forma_.controles[i].tipo == TTipo_controle::legenda) {
+        HDC dc = GetDC(controles_[i]);
+        const int largura = largura_do_texto(i, dc, fonte(forma_.controles[i].familia, escala(pixels_atuais_[i])));
+        ReleaseDC(controles_[i], dc);
+        SetWindowPos(controles_[i], nullptr, 0, 0, largura, escala(forma_.controles[i].caixa.altura),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void TJanela_forma::escreve(TDisplay display, const std::string& texto)

@@ -53,6 +53,7 @@ private:
     void cria_controles(HINSTANCE instancia);
     void cria_menu();
     void dispoe(UINT dpi);
+    int largura_do_texto(std::size_t indice, HDC dc, HFONT fonte);
     void centra();
     HFONT fonte(std::string_view familia, int pixels);
     int escala(int valor) const { return MulDiv(valor, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI); }
