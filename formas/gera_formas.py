@@ -274,10 +274,9 @@ def le_forma(caminho, variavel):
     indice = {}
 
     def percorre(w, origem, pai):
+        # A scroll area adds nothing: its widget sits at its top-left corner, as
+        # the layout puts the area at the window's.
         tipo = tipo_do_controle(w) if w is not cliente else None
-        if w is not cliente and w.classe == 'QScrollArea':
-            # Its widget sits at its top-left corner, as the layout puts the area at the window's.
-            tipo = None
         if tipo is not None:
             x, y, l, a = w.valor('geometry') or falha(forma, w.nome, 'no geometry')
             caixa = (origem[0] + x, origem[1] + y, l, a)
