@@ -366,6 +366,8 @@ void TJanela_forma::mostra()
         centra();
     ja_mostrada_ = true;
     ShowWindow(janela_, IsIconic(janela_) ? SW_RESTORE : SW_SHOW);
+    // Already shown, it is raised above the window that asked for it.
+    BringWindowToTop(janela_);
     SetForegroundWindow(janela_);
 }
 

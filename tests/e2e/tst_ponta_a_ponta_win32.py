@@ -18,7 +18,7 @@ import time
 
 from comum import Falha, Rotor, espera, termina
 from cursor_xvfb import espera_cursor
-from desktop_x11 import Gerenciador, confere_centrada, tamanho_da_tela
+from desktop_x11 import Gerenciador, confere_centrada, janela_mostrada, tamanho_da_tela
 
 AVALIACAO_S = 5.0
 FOLGA_S = 3.0  # for a loaded machine: ticks late, Wine slow to answer
@@ -183,8 +183,11 @@ def nao_sai(programa, leitor, rotor, framebuffer):
 
 def sobre(programa, leitor, rotor, framebuffer):
     for _ in range(3):
+        # Asked for again from the measurement window, brought forward as a person would.
+        subprocess.run(['xdotool', 'windowactivate', '--sync', str(janela_mostrada('Ventara'))], check=True)
         tecla('alt+j')
-        time.sleep(0.3)
+        # Enter before the menu is open would press the focused button instead.
+        espera(lambda: leitor.conta('#32768'), lambda n: n >= 1, FOLGA_S, 'menu "Ajuda" open after Alt+J')
         tecla('Return')
         espera(lambda: leitor.conta('TForm_sobre'), lambda n: n >= 1, FOLGA_S, 'About window')
     if (n := leitor.conta('TForm_sobre')) != 1:
@@ -192,7 +195,7 @@ def sobre(programa, leitor, rotor, framebuffer):
     sobre_janela = leitor.janela('TForm_sobre')
     clica(*centro(sobre_janela['BitBtn1'][1]))
     espera(lambda: leitor.conta('TForm_sobre'), lambda n: n == 0, FOLGA_S, 'About window hidden by OK')
-    return 'Alt+J, Enter three times: one About window; OK hides it'
+    return 'Alt+J, Enter three times from the measurement window: one About window; OK hides it'
 
 
 def sai(programa, leitor, rotor, framebuffer):
