@@ -1,7 +1,8 @@
 // Reads the Windows program's windows from outside, for the end-to-end test:
 // run under the same Wine prefix, it stays up and answers one command a line
 // on stdin, each answer ending with a line ".":
-//   le CLASSE     the window of that class: "janela\tTITLE\tX Y W H", then one
+//   le CLASSE     the window of that class: "janela\tTITLE\tX Y W H\tDPI
+//                 AWARENESS" (2: per monitor), then one
 //                 line per control "NAME\tTEXT\tX Y W H" (screen pixels);
 //                 "ausente" when it is not shown
 //   conta CLASSE  how many windows of that class are shown
@@ -109,7 +110,8 @@ void le(const std::string& classe)
         std::cout << "ausente\n";
         return;
     }
-    std::cout << "janela\t" << texto_de(janelas.front()) << '\t' << caixa_de(janelas.front()) << '\n';
+    std::cout << "janela\t" << texto_de(janelas.front()) << '\t' << caixa_de(janelas.front()) << '\t'
+              << GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(janelas.front())) << '\n';
     for (HWND controle : filhas(janelas.front())) {
         const int indice = GetDlgCtrlID(controle) - TJanela_forma::primeiro_id;
         if (indice < 0 || indice >= static_cast<int>(forma->controles.size()))

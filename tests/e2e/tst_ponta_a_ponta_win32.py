@@ -62,17 +62,18 @@ class Leitor:
         return linhas
 
     def janela(self, classe):
-        """Title and box of the window and of each control with its text, or None when not shown."""
+        """Under '' the window's title, box and DPI awareness (2: per monitor), under
+        each control's name its text and box; None when the window is not shown."""
         linhas = self.pede(f'le {classe}')
         if not linhas or linhas[0][0] != 'janela':
             return None
         caixa = lambda texto: tuple(map(int, texto.split()))
-        return {'': (linhas[0][1], caixa(linhas[0][2])),
+        return {'': (linhas[0][1], caixa(linhas[0][2]), int(linhas[0][3])),
                 **{nome: (texto, caixa(c)) for nome, texto, c in linhas[1:]}}
 
     def textos(self, classe='TForm_principal'):
         janela = self.janela(classe) or {}
-        return {nome: texto for nome, (texto, _) in janela.items() if nome}
+        return {nome: valor[0] for nome, valor in janela.items() if nome}
 
     def conta(self, classe):
         return int(self.pede(f'conta {classe}')[0][0])
@@ -108,9 +109,12 @@ def entra(programa, leitor, rotor, framebuffer):
     entrada = espera(lambda: leitor.janela('TForm_entrada'), lambda j: j is not None, INICIO_S,
                      'title card shown')
     largura, altura = tamanho_da_tela()
-    _, caixa = entrada['']
+    _, caixa, consciencia_dpi = entrada['']
     if caixa != ((largura - 530) // 2, (altura - 357) // 2, 530, 357):
         raise Falha(f'title card at {caixa}, expected 530x357 centred on the {largura}x{altura} screen')
+    # The manifest makes it per-monitor DPI aware: pointer and windows in device pixels.
+    if consciencia_dpi != 2:
+        raise Falha(f'the program runs with DPI awareness {consciencia_dpi}, not per monitor (2)')
     texto, botao = entrada['Image2']
     if texto != 'ENTRAR':
         raise Falha(f'the ENTRAR picture reads {texto!r}')
@@ -119,7 +123,7 @@ def entra(programa, leitor, rotor, framebuffer):
     espera(leitor.textos, lambda v: iguais(v, dict.fromkeys(PARADO, '')), FOLGA_S,
            'measurement window shown with empty displays after ENTRAR')
     confere_centrada('Ventara', 2)
-    return 'title card centred, ENTRAR shows the measurement window centred by its frame'
+    return 'title card centred, per-monitor DPI aware; ENTRAR shows the measurement window centred by its frame'
 
 
 def satura(programa, leitor, rotor, framebuffer):
