@@ -7,7 +7,7 @@ import os
 import re
 import subprocess
 
-from externo import Falha, espera, termina
+from comum import Falha, espera, termina
 
 # Each window manager as the test starts it, replacing none that runs already.
 GERENCIADORES = {

@@ -24,7 +24,7 @@ import dbus
 import dbus.mainloop.glib
 from gi.repository import GLib
 
-from externo import Compositor, Falha, espera, termina
+from comum import Compositor, Falha, espera, termina
 
 LARGURA, ALTURA = 1280, 1024
 TECLA_S = 0.06  # between two key events: closer ones were lost now and then

@@ -17,7 +17,7 @@ import subprocess
 import tempfile
 import time
 
-from externo import Compositor, Falha, espera, termina
+from comum import Compositor, Falha, espera, termina
 
 LARGURA, ALTURA = 1280, 1024
 USUARIO = 'ventara-sway'
