@@ -181,6 +181,10 @@ void TJanela_forma::dispoe(UINT dpi)
 HFONT TJanela_forma::fonte(std::string_view familia, int pixels)
 {
     std::wstring nome = largo(familia);
+    // MS Sans Serif is a bitmap font, drawn well at a few sizes only: at 150 %
+    // its letters stood apart. Its TrueType twin has its metrics and scales.
+    if (nome == L"MS Sans Serif")
+        nome = L"Microsoft Sans Serif";
     auto [lugar, nova] = fontes_.try_emplace({nome, pixels}, nullptr);
     if (nova)
         lugar->second =
