@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -165,8 +166,10 @@ void TJanela_forma::dispoe(UINT dpi)
         HFONT f = fonte(c.familia, escala(pixels_atuais_[i]));
         const int largura =
             c.tipo == TTipo_controle::legenda ? largura_do_texto(i, dc, f) : escala(c.caixa.largura);
-        SetWindowPos(controles_[i], nullptr, escala(c.caixa.x - origem.x), escala(c.caixa.y - origem.y),
-                     largura, escala(c.caixa.altura), SWP_NOZORDER | SWP_NOACTIVATE);
+        const POINT desvio = c.pai < 0 ? rolagem_ : POINT{};
+        SetWindowPos(controles_[i], nullptr, escala(c.caixa.x - origem.x) - desvio.x,
+                     escala(c.caixa.y - origem.y) - desvio.y, largura, escala(c.caixa.altura),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(controles_[i], WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
     }
     ReleaseDC(janela_, dc);
@@ -176,6 +179,80 @@ void TJanela_forma::dispoe(UINT dpi)
     AdjustWindowRectExForDpi(&caixa, estilo, GetMenu(janela_) != nullptr, estendido, dpi);
     SetWindowPos(janela_, nullptr, 0, 0, caixa.right - caixa.left, caixa.bottom - caixa.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ajusta_rolagem();
+}
+
+// A window the user may resize keeps its content's size: made smaller, it
+// scrolls to the rest of it; made larger, the rest is plain background.
+void TJanela_forma::ajusta_rolagem()
+{
+    const auto estilo = static_cast<DWORD>(GetWindowLongPtrW(janela_, GWL_STYLE));
+    if (!(estilo & WS_THICKFRAME) || ajustando_rolagem_)
+        return;
+    ajustando_rolagem_ = true;
+    int largura = 0, altura = 0;
+    for (const TControle& c : forma_.controles)
+        if (c.pai < 0) {
+            largura = std::max(largura, escala(c.caixa.x + c.caixa.largura));
+            altura = std::max(altura, escala(c.caixa.y + c.caixa.altura));
+        }
+    // The client area as it would be without the bars: each bar that shows
+    // takes room from the other direction.
+    RECT caixa, moldura{};
+    GetWindowRect(janela_, &caixa);
+    AdjustWindowRectExForDpi(&moldura, estilo, GetMenu(janela_) != nullptr,
+                             static_cast<DWORD>(GetWindowLongPtrW(janela_, GWL_EXSTYLE)), dpi_);
+    int visto_x = (caixa.right - caixa.left) - (moldura.right - moldura.left);
+    int visto_y = (caixa.bottom - caixa.top) - (moldura.bottom - moldura.top);
+    const int barra_x = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi_);
+    const int barra_y = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi_);
+    bool horizontal = largura > visto_x, vertical = altura > visto_y;
+    vertical = vertical || (horizontal && altura > visto_y - barra_y);
+    horizontal = horizontal || (vertical && largura > visto_x - barra_x);
+    if (horizontal)
+        visto_y -= barra_y;
+    if (vertical)
+        visto_x -= barra_x;
+    for (const auto& [barra, conteudo, visto] :
+         {std::tuple{SB_HORZ, largura, visto_x}, std::tuple{SB_VERT, altura, visto_y}}) {
+        SCROLLINFO info{
+            sizeof info, SIF_RANGE | SIF_PAGE, 0, conteudo - 1, static_cast<UINT>(std::max(visto, 0)), 0, 0};
+        SetScrollInfo(janela_, barra, &info, TRUE);
+        rola(barra, barra == SB_HORZ ? rolagem_.x : rolagem_.y);
+    }
+    ajustando_rolagem_ = false;
+}
+
+// Scrolls to that position, as far as the content goes, children and all.
+void TJanela_forma::rola(int barra, int para)
+{
+    SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, para, 0};
+    SetScrollInfo(janela_, barra, &info, TRUE);
+    info.fMask = SIF_POS;
+    GetScrollInfo(janela_, barra, &info);
+    LONG& atual = barra == SB_HORZ ? rolagem_.x : rolagem_.y;
+    const int passo = atual - info.nPos;
+    atual = info.nPos;
+    if (passo != 0)
+        ScrollWindowEx(janela_, barra == SB_HORZ ? passo : 0, barra == SB_VERT ? passo : 0, nullptr, nullptr,
+                       nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+}
+
+void TJanela_forma::rola_por_comando(int barra, WORD comando)
+{
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(janela_, barra, &info);
+    const int linha = escala(10);
+    switch (comando) {
+    case SB_LINEUP: rola(barra, info.nPos - linha); break;
+    case SB_LINEDOWN: rola(barra, info.nPos + linha); break;
+    case SB_PAGEUP: rola(barra, info.nPos - static_cast<int>(info.nPage)); break;
+    case SB_PAGEDOWN: rola(barra, info.nPos + static_cast<int>(info.nPage)); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: rola(barra, info.nTrackPos); break;
+    case SB_TOP: rola(barra, info.nMin); break;
+    case SB_BOTTOM: rola(barra, info.nMax); break;
+    }
 }
 
 HFONT TJanela_forma::fonte(std::string_view familia, int pixels)
@@ -469,6 +546,9 @@ LRESULT TJanela_forma::trata(UINT mensagem, WPARAM w, LPARAM l)
         if (std::exchange(pressionado_no_fundo_, false) && ao_clicar_fundo)
             ao_clicar_fundo();
         return 0;
+    case WM_SIZE: ajusta_rolagem(); return 0;
+    case WM_HSCROLL: rola_por_comando(SB_HORZ, LOWORD(w)); return 0;
+    case WM_VSCROLL: rola_por_comando(SB_VERT, LOWORD(w)); return 0;
     case WM_DPICHANGED: {
         dispoe(HIWORD(w));
         const RECT& sugerida = *reinterpret_cast<const RECT*>(l);

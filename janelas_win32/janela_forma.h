@@ -67,6 +67,9 @@ private:
     void desenha_figura(const DRAWITEMSTRUCT& item);
     void ajusta_fonte_que_cabe(std::size_t indice, const std::wstring& texto);
     void pinta_contentor(HWND contentor, const TControle& controle);
+    void ajusta_rolagem();
+    void rola(int barra, int para);
+    void rola_por_comando(int barra, WORD comando);
 
     const TForma& forma_;
     HWND janela_ = nullptr;
@@ -77,6 +80,9 @@ private:
     std::vector<std::string> itens_menu_;  // by command id - primeiro_item
     std::map<std::pair<std::wstring, int>, HFONT> fontes_;
     std::map<TCor, HBRUSH> pinceis_;
+    // How far a resizable window made smaller than its content is scrolled.
+    POINT rolagem_{};
+    bool ajustando_rolagem_ = false;
     bool pressionado_no_fundo_ = false;
     bool ja_mostrada_ = false;
     static constexpr int primeiro_item = 2000;

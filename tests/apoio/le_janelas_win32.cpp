@@ -10,6 +10,9 @@
 //   conta CLASSE  how many windows of that class are shown
 //   pergunta      the message box shown: "janela\tTITLE", then "CLASS\tTEXT"
 //                 for each of its controls; "ausente" when none is
+//   encolhe CLASSE W H  resizes that window's outer box to W x H
+//   barras CLASSE the scroll bars it shows: "H V", each 0 or 1
+//   rola CLASSE   scrolls it to the end of both bars
 // Texts come through WM_GETTEXT: GetWindowText from another process gives
 // nothing for an edit box.
 #include "janelas_win32/janela_forma.h"
@@ -135,6 +138,29 @@ void pergunta()
         std::cout << classe_de(controle) << '\t' << texto_de(controle) << '\n';
 }
 
+// What the user does to a resizable window: resize it, look at its scroll
+// bars, scroll it.
+void mexe(const std::string& comando, const std::string& classe, std::istringstream& argumentos)
+{
+    const auto janelas = mostradas(classe);
+    if (janelas.empty()) {
+        std::cout << "ausente\n";
+        return;
+    }
+    HWND janela = janelas.front();
+    if (comando == "encolhe") {
+        int largura = 0, altura = 0;
+        argumentos >> largura >> altura;
+        SetWindowPos(janela, nullptr, 0, 0, largura, altura, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (comando == "barras") {
+        const auto estilo = GetWindowLongPtrW(janela, GWL_STYLE);
+        std::cout << ((estilo & WS_HSCROLL) ? 1 : 0) << ' ' << ((estilo & WS_VSCROLL) ? 1 : 0) << '\n';
+    } else {
+        SendMessageW(janela, WM_HSCROLL, SB_BOTTOM, 0);
+        SendMessageW(janela, WM_VSCROLL, SB_BOTTOM, 0);
+    }
+}
+
 }  // namespace
 
 int main()
@@ -154,6 +180,8 @@ int main()
             std::cout << mostradas(classe).size() << '\n';
         else if (comando == "pergunta")
             pergunta();
+        else if (comando == "encolhe" || comando == "barras" || comando == "rola")
+            mexe(comando, classe, palavras);
         else
             std::cout << "? " << linha << '\n';
         std::cout << ".\n" << std::flush;

@@ -198,10 +198,35 @@ def sobre(programa, leitor, rotor, framebuffer):
         espera(lambda: leitor.conta('TForm_sobre'), lambda n: n >= 1, FOLGA_S, 'About window')
     if (n := leitor.conta('TForm_sobre')) != 1:
         raise Falha(f'{n} About windows shown after asking three times')
+    rolagem = rola_sobre(leitor)
     sobre_janela = leitor.janela('TForm_sobre')
     clica(*centro(sobre_janela['BitBtn1'][1]))
     espera(lambda: leitor.conta('TForm_sobre'), lambda n: n == 0, FOLGA_S, 'About window hidden by OK')
-    return 'Alt+J, Enter three times from the measurement window: one About window; OK hides it'
+    return f'Alt+J, Enter three times from the measurement window: one About window; {rolagem}; OK hides it'
+
+
+def rola_sobre(leitor):
+    """Made smaller than its panel, the About window offers both scroll bars, and
+    scrolled to their ends it shows the panel's bottom-right corner, OK whole;
+    given its size back, it shows no bar and OK stands where it was."""
+    antes = leitor.janela('TForm_sobre')
+    caixa, ok = antes[''][1], antes['BitBtn1'][1]
+    leitor.pede(f'encolhe TForm_sobre {caixa[2] // 2} {caixa[3] // 2}')
+    barras = leitor.pede('barras TForm_sobre')[0]
+    if barras != ['1 1']:
+        raise Falha(f'the About window at half its size shows scroll bars {barras}, expected both')
+    leitor.pede('rola TForm_sobre')
+    rolada = leitor.janela('TForm_sobre')
+    janela, botao = rolada[''][1], rolada['BitBtn1'][1]
+    if not (janela[0] <= botao[0] and botao[0] + botao[2] <= janela[0] + janela[2]
+            and janela[1] <= botao[1] and botao[1] + botao[3] <= janela[1] + janela[3]):
+        raise Falha(f'scrolled to the end, OK at {botao} is not inside the About window at {janela}')
+    leitor.pede(f'encolhe TForm_sobre {caixa[2]} {caixa[3]}')
+    if (barras := leitor.pede('barras TForm_sobre')[0]) != ['0 0']:
+        raise Falha(f'the About window at its own size shows scroll bars {barras}')
+    if (de_volta := leitor.janela('TForm_sobre')['BitBtn1'][1]) != ok:
+        raise Falha(f'OK at {de_volta} after the size came back, at {ok} before')
+    return 'at half its size both scroll bars, OK reached at their ends; at its size again none'
 
 
 def sai(programa, leitor, rotor, framebuffer):
