@@ -44,16 +44,6 @@ void registra(const wchar_t* nome, WNDPROC procedimento, HINSTANCE instancia, HB
 
 }  // namespace
 
-std::wstring largo(std::string_view texto)
-{
-    if (texto.empty())
-        return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), nullptr, 0);
-    std::wstring saida(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), saida.data(), n);
-    return saida;
-}
-
 TJanela_forma::TJanela_forma(const TForma& forma, DWORD estilo, HINSTANCE instancia) : forma_(forma)
 {
     const std::wstring classe = largo(forma.classe);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "formas/forma.h"
+#include "plataforma/plataforma_win32.h"
 
 #include <windows.h>
 
@@ -16,9 +17,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-// UTF-8 to the wide texts of the Windows API.
-std::wstring largo(std::string_view texto);
 
 class TJanela_forma {
 public:

@@ -20,18 +20,6 @@ UINT intervalo_de(TTimer timer)
     return timer == TTimer::Timer1 ? intervalo_timer1_ms : intervalo_timer2_ms;
 }
 
-std::string utf8(std::wstring_view texto)
-{
-    if (texto.empty())
-        return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), nullptr, 0,
-                                      nullptr, nullptr);
-    std::string saida(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), saida.data(), n, nullptr,
-                        nullptr);
-    return saida;
-}
-
 // One setting of the user's locale; none when it cannot be read.
 std::optional<std::wstring> info_local(LCTYPE tipo)
 {
@@ -50,6 +38,28 @@ std::optional<std::wstring> info_local(LCTYPE tipo)
 constexpr TDialeto_hora dialeto_windows{"hHmst", "t", "t", true};
 
 }  // namespace
+
+std::string utf8(std::wstring_view texto)
+{
+    if (texto.empty())
+        return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), nullptr, 0,
+                                      nullptr, nullptr);
+    std::string saida(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), saida.data(), n, nullptr,
+                        nullptr);
+    return saida;
+}
+
+std::wstring largo(std::string_view texto)
+{
+    if (texto.empty())
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), nullptr, 0);
+    std::wstring saida(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), saida.data(), n);
+    return saida;
+}
 
 TConfig_hora config_de_formato_windows(std::wstring_view formato, std::wstring_view am, std::wstring_view pm)
 {

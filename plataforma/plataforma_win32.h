@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class TPlataforma_win32 : public TPlataforma, public TSensor {
@@ -62,4 +63,8 @@ private:
 // The time settings that a Windows time format and its AM/PM texts imply, e.g.
 // L"h:mm tt" -> separator ":", 12-hour clock, no leading zero, designator
 // after. What the format does not tell is left empty.
+// UTF-8, as the core writes its texts, and the wide texts of the Windows API.
+std::string utf8(std::wstring_view texto);
+std::wstring largo(std::string_view texto);
+
 TConfig_hora config_de_formato_windows(std::wstring_view formato, std::wstring_view am, std::wstring_view pm);

@@ -28,18 +28,6 @@
 
 namespace {
 
-std::string utf8(const std::wstring& texto)
-{
-    if (texto.empty())
-        return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), nullptr, 0,
-                                      nullptr, nullptr);
-    std::string saida(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), saida.data(), n, nullptr,
-                        nullptr);
-    return saida;
-}
-
 std::string texto_de(HWND janela)
 {
     wchar_t texto[512] = L"";
