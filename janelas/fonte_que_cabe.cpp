@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 #include "fonte_que_cabe.h"
 
+#include "medicao/medicao.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -10,8 +12,6 @@
 
 namespace {
 
-// The smallest font worth shrinking to; below it the text is cut.
-constexpr int tamanho_minimo = 8;
 // QLineEdit keeps this many pixels free at each side of its text.
 constexpr int margem_do_texto = 2;
 
@@ -46,12 +46,10 @@ void TFonte_que_cabe::ajusta(const QString& texto)
     }
     QFont fonte = campo_.font();
     const int largura = largura_util();
-    int tamanho = tamanho_designado_;
-    for (; tamanho > tamanho_minimo; --tamanho) {
-        fonte.setPixelSize(tamanho);
-        if (QFontMetrics(fonte).horizontalAdvance(texto) <= largura)
-            break;
-    }
+    const int tamanho = tamanho_que_cabe(tamanho_designado_, [&](int pixels) {
+        fonte.setPixelSize(pixels);
+        return QFontMetrics(fonte).horizontalAdvance(texto) <= largura;
+    });
     if (tamanho == tamanho_)
         return;
     tamanho_ = tamanho;

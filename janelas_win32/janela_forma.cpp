@@ -13,8 +13,6 @@ namespace {
 const wchar_t classe_contentor[] = L"Ventara.Contentor";
 // The program's icon, under this name in its resources.
 const wchar_t nome_icone[] = L"VENTARA";
-// The smallest font worth shrinking a text to; below it the text is cut.
-constexpr int menor_fonte = 8;
 
 COLORREF cor_windows(TCor cor)
 {
@@ -379,15 +377,13 @@ void TJanela_forma::ajusta_fonte_que_cabe(std::size_t indice, const std::wstring
     RECT area;
     SendMessageW(campo, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
     HDC dc = GetDC(campo);
-    int pixels = c.pixels;
-    for (; pixels > menor_fonte; --pixels) {
-        SelectObject(dc, fonte(c.familia, escala(pixels)));
+    const int pixels = tamanho_que_cabe(c.pixels, [&](int tentado) {
+        SelectObject(dc, fonte(c.familia, escala(tentado)));
         SIZE tamanho{};
         GetTextExtentPoint32W(dc, texto.c_str(), static_cast<int>(texto.size()), &tamanho);
         // One pixel more for the text cursor.
-        if (tamanho.cx + 1 <= area.right - area.left)
-            break;
-    }
+        return tamanho.cx + 1 <= area.right - area.left;
+    });
     ReleaseDC(campo, dc);
     if (pixels == pixels_atuais_[indice])
         return;

@@ -236,3 +236,12 @@ TConfig_hora config_de_formato(std::string_view formato, std::string_view am, st
         config.separador = separador;
     return config;
 }
+
+int tamanho_que_cabe(int designado, const std::function<bool(int pixels)>& cabe)
+{
+    constexpr int minimo = 8;
+    int pixels = designado;
+    while (pixels > minimo && !cabe(pixels))
+        --pixels;
+    return pixels;
+}

@@ -147,6 +147,12 @@ std::string texto_fixo(double valor, int decimais);
 // The time of day as the regional settings write it: "09:05:07", "9:05:07 pm".
 std::string texto_hora(const THora_local& hora, const TConfig_hora& config);
 
+// The font size, in pixels, that keeps a text whole in its box: the designed
+// one, else the largest smaller one that `cabe` says holds it, never below 8,
+// under which the text is cut instead. Some regional clocks ("4:52:55 AM") are
+// wider than the clock's box was drawn for.
+int tamanho_que_cabe(int designado, const std::function<bool(int pixels)>& cabe);
+
 // How a platform writes a time format: its field letters, those that begin the
 // AM/PM field and those that may follow them there ("h:mm:ss AP" in Qt,
 // "h:mm:ss tt" on Windows).
