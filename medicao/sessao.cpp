@@ -78,6 +78,7 @@ TSessao_medicao::TInicio TSessao_medicao::btn_inicia_medicaoClick()
         return TInicio::sem_sensor;
     if (!medindo()) {
         estado_.cont_pulsos = 0;
+        pousos_falhos_ = 0;
         novo_intervalo(plataforma_.relogio_ms());
     }
     plataforma_.habilita_timer(TTimer::Timer1);
@@ -133,8 +134,11 @@ void TSessao_medicao::amostra(std::int64_t agora_ms)
         soma_pulso(estado_);
         plataforma_.move_ponteiro({lido.x, linha_central});
         // Stopped by a screen's edge or a confining program, the pointer would
-        // count a pulse at every sample, or none.
-        if (!na_faixa(plataforma_.le_ponteiro().y))
+        // count a pulse at every sample, or none. The rotor may move it again
+        // between the move and this read: only two misses in a row count.
+        if (na_faixa(plataforma_.le_ponteiro().y))
+            pousos_falhos_ = 0;
+        else if (++pousos_falhos_ >= 2)
             falha(TFalha::fora_da_faixa);
     }
     ++amostras_;

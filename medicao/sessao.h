@@ -58,6 +58,7 @@ private:
     int amostras_ = 0;
     int amostras_com_pulso_ = 0;
     std::optional<TFalha> falha_;
+    int pousos_falhos_ = 0;  // moves in a row after which the pointer was not in the band
     // The peak came from an interval at the ceiling: the wind was at least that.
     bool pico_no_limite_ = false;
 };

@@ -361,7 +361,9 @@ TEST_CASE("faixa_inalcancavel")
             b.plataforma.ponteiro = caso.ponteiro;
             b.plataforma.rotor_linhas_por_ms = caso.linhas_por_ms;
             b.inicia();
-            b.plataforma.avanca(200);
+            // By the second sample: a move that misses once may be the rotor
+            // moving the pointer again; twice in a row, it did not land.
+            b.plataforma.avanca(400);
             CHECK(mostrado(b) == sem_velocidade(fora_da_faixa, ""));
             for (int avaliacao = 0; avaliacao < 3; ++avaliacao) {
                 INFO("avaliação " << avaliacao + 1);
