@@ -55,6 +55,7 @@ TSessao_medicao::TSessao_medicao(TEstado_medicao& estado, TPlataforma& plataform
     : estado_(estado), plataforma_(plataforma), sensor_(sensor), displays_(displays)
 {
     sensor_.liga_perda_sensor([this] {
+        leitura_continua_ = false;
         if (medindo())
             falha(TFalha::sem_leitura);
     });
@@ -79,6 +80,9 @@ TSessao_medicao::TInicio TSessao_medicao::btn_inicia_medicaoClick()
     if (!medindo()) {
         estado_.cont_pulsos = 0;
         pousos_falhos_ = 0;
+        // The lock asked for with the start comes within a round trip to the
+        // compositor; one that has not come by the first sample fails it.
+        leitura_continua_ = true;
         novo_intervalo(plataforma_.relogio_ms());
     }
     plataforma_.habilita_timer(TTimer::Timer1);
@@ -123,8 +127,12 @@ void TSessao_medicao::amostra(std::int64_t agora_ms)
     if (agora_ms - ultima_amostra_ms_ > lacuna_maxima_ms)
         falha(TFalha::interrompido);
     ultima_amostra_ms_ = agora_ms;
-    if (!sensor_.sensor_lendo())
+    const bool lendo = sensor_.sensor_lendo();
+    if (!lendo)
         falha(TFalha::sem_leitura);
+    else if (!leitura_continua_)
+        falha(TFalha::interrompido);  // back, but the rotor turned unseen since the last sample
+    leitura_continua_ = lendo;
 
     const TPosicao lido = plataforma_.le_ponteiro();
     if (!faixa_alcancavel(lido))

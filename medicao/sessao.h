@@ -59,6 +59,9 @@ private:
     int amostras_com_pulso_ = 0;
     std::optional<TFalha> falha_;
     int pousos_falhos_ = 0;  // moves in a row after which the pointer was not in the band
+    // The sensor read without a break since the last sample: a sample counts
+    // all the motion since the one before, so it is whole only then.
+    bool leitura_continua_ = true;
     // The peak came from an interval at the ceiling: the wind was at least that.
     bool pico_no_limite_ = false;
 };

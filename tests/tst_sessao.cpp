@@ -406,6 +406,7 @@ TEST_CASE("ponteiro_relativo")
         TTextos esperado;
     };
     const TTextos nada = sem_velocidade(sem_leitura, "18+");
+    const TTextos de_volta = sem_velocidade(interrompido, "18+");  // the lock back, the interval lost
     const TTextos lento{razoavel, "8", "18+", "2.2", "4.3197", "437.45"};
     // clang-format off
     const TCaso casos[]{
@@ -416,8 +417,8 @@ TEST_CASE("ponteiro_relativo")
         {"frações de linha: 2.8125 linhas a cada 10 ms", 2.8125, 20, -1, -1, 25, limite_18},
         {"parado", 0.0, 4, -1, -1, 0, {pouco_vento, "0", "18+", "0.0", "0.0000", "0.00"}},
         {"trava perdida no meio", 100.0, 4, 2500, -1, -1, nada},
-        {"trava perdida e de volta no meio, no limite", 100.0, 4, 2000, 2100, -1, nada},
-        {"trava perdida logo após a avaliação", 100.0, 4, 1, 100, -1, nada},
+        {"trava perdida e de volta no meio, no limite", 100.0, 4, 2000, 2100, -1, de_volta},
+        {"trava perdida logo após a avaliação", 100.0, 4, 1, 100, -1, de_volta},
     };
     // clang-format on
     for (const TCaso& caso : casos) {
@@ -470,7 +471,7 @@ TEST_CASE("trava_perdida_e_de_volta")
     b.plataforma.avanca(6000);  // 12 s: back within the third interval, which stays unread
     b.plataforma.trava(true);
     b.plataforma.avanca(3000);
-    CHECK(mostrado(b) == sem_velocidade(sem_leitura, "18+"));
+    CHECK(mostrado(b) == sem_velocidade(interrompido, "18+"));
     b.plataforma.avanca(5000);  // 20 s: the fourth, read throughout
     CHECK(mostrado(b) == limite_18);
 
@@ -499,9 +500,45 @@ TEST_CASE("sem_trava_na_primeira_amostra")
     b.plataforma.avanca(800);
     b.plataforma.trava(true);
     b.plataforma.avanca(4000);
-    CHECK(mostrado(b) == sem_velocidade(sem_leitura, ""));
+    CHECK(mostrado(b) == sem_velocidade(interrompido, ""));
     b.plataforma.avanca(5000);
     CHECK(mostrado(b) == limite_18);
+}
+
+// A lock that comes back between two samples: the rotor's motion before it is
+// not seen, so the sample after it is not whole, and neither is its interval,
+// even where that sample is the first of a new one (its evaluation came first).
+// Samples come 10 ms after the rotor's steps of 100 rows every 200 ms: back
+// after a step, the lock misses it; back before it, the session cannot know
+// that nothing was missed.
+TEST_CASE("trava_de_volta_entre_amostras")
+{
+    struct TCaso {
+        const char* nome;
+        std::int64_t volta_ms;  // from the start of the fourth interval
+    };
+    const TCaso casos[]{{"depois de um passo perdido", 5}, {"antes da avaliação, sem passo perdido", -5}};
+    for (const TCaso& caso : casos) {
+        SUBCASE(caso.nome)
+        {
+            TBancada b;
+            b.plataforma.ponteiro_relativo = true;
+            b.plataforma.linhas_por_passo = 100.0;
+            b.plataforma.passo_ms = 200;
+            b.plataforma.atraso = [](TTimer timer) { return timer == TTimer::Timer1 ? 10 : 0; };
+            b.inicia();
+            b.plataforma.avanca(10000);  // the first interval lacks the sample 10 ms past its end
+            REQUIRE(mostrado(b) == limite_18);
+            b.plataforma.avanca(1000);
+            b.plataforma.trava(false);
+            b.plataforma.avanca(15000 + caso.volta_ms - b.plataforma.agora_ms);
+            b.plataforma.trava(true);
+            b.plataforma.avanca(20010 - b.plataforma.agora_ms);
+            CHECK(mostrado(b) == sem_velocidade(interrompido, "18+"));
+            b.plataforma.avanca(5000);
+            CHECK(mostrado(b) == limite_18);
+        }
+    }
 }
 
 // Where the session cannot deliver the rotor's motion (XWayland) a start
