@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
 """A headless sway session for tests: one output of 1280x1024 drawn in memory,
-a virtual mouse and keyboard made by the tests' own client (dispositivos_wlr,
-wlroots' virtual-pointer and virtual-keyboard protocols), and frames of the
+a virtual mouse and keyboard made by the tests' own client (dispositivos_wayland,
+with wlroots' virtual-pointer and virtual-keyboard protocols), and frames of the
 output taken with grim.
 
 sway refuses to run as root: run as root, the session runs it as the user
@@ -15,20 +15,12 @@ import pwd
 import shutil
 import subprocess
 import tempfile
-import time
 
 from comum import Compositor, Falha, espera, termina
+from dispositivos_wayland import ClienteDispositivos
 
 LARGURA, ALTURA = 1280, 1024
 USUARIO = 'ventara-sway'
-TECLA_S = 0.03  # between two key events, at a typist's pace
-CLIQUE_S = 0.1  # between a motion and a press, and a press and its release
-BOTAO_ESQUERDO = 272  # BTN_LEFT of linux/input-event-codes.h
-# Evdev codes of the keys the tests press, by the names xdotool gives them.
-TECLAS = {'alt': 56, 'ctrl': 29, 'shift': 42, 'Return': 28, 'Escape': 1, 'Tab': 15, 'Left': 105,
-          'Right': 106, 'space': 57}
-for primeira, fileira in ((16, 'qwertyuiop'), (30, 'asdfghjkl'), (44, 'zxcvbnm')):
-    TECLAS.update((letra, primeira + i) for i, letra in enumerate(fileira))
 
 # Focus follows the mouse, sway's default, as on a user's desktop; pointer locks
 # must be allowed by the seat.
@@ -133,58 +125,11 @@ class SessaoSway(Compositor):
             shutil.rmtree(pasta, ignore_errors=True)
 
 
-class DispositivosSway:
-    """The virtual mouse and keyboard of the session, and frames of its output,
-    with the calls of sessao_mutter.DispositivosVirtuais."""
+class DispositivosSway(ClienteDispositivos):
+    """The virtual mouse and keyboard of the session, and frames of its output."""
 
-    def __init__(self, sessao, dispositivos_wlr):
-        self.sessao = sessao
-        self.cliente = subprocess.Popen([dispositivos_wlr, str(LARGURA), str(ALTURA)], env=sessao.ambiente(),
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *excecao):
-        self.fecha()
-
-    def fecha(self):
-        if self.cliente.poll() is None:
-            self.cliente.stdin.close()
-        termina(self.cliente)
-
-    def _manda(self, *comando):
-        """One command to the client; returns once the compositor has taken it."""
-        try:
-            self.cliente.stdin.write(' '.join(map(str, comando)) + '\n')
-            resposta = self.cliente.stdout.readline()
-        except BrokenPipeError:
-            resposta = ''
-        if resposta != 'ok\n':
-            raise Falha(f'the virtual devices did not take {comando} (status {self.cliente.poll()})')
-
-    def move_relativo(self, dx, dy):
-        self._manda('r', dx, dy)
-
-    def move_para(self, x, y):
-        self._manda('a', x, y)
-
-    def botao(self, pressionado, botao=BOTAO_ESQUERDO):
-        self._manda('b', botao, int(pressionado))
-
-    def clica_em(self, x, y):
-        self.move_para(x, y)
-        for pressionado in (True, False):
-            time.sleep(CLIQUE_S)
-            self.botao(pressionado)
-
-    def tecla(self, nome):
-        """A key combination as xdotool names it, e.g. 'alt+i'."""
-        codigos = [TECLAS[parte] for parte in nome.split('+')]
-        for pressionado, ordem in ((1, codigos), (0, reversed(codigos))):
-            for codigo in ordem:
-                self._manda('t', codigo, pressionado)
-                time.sleep(TECLA_S)
+    def __init__(self, sessao, cliente):
+        super().__init__(sessao, cliente, LARGURA, ALTURA)
 
     def _grim(self, *argumentos):
         return subprocess.run(['grim', *argumentos], env=self.sessao.ambiente(), stdout=subprocess.PIPE,

@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2003, 2026 Equipe Ventara
-"""Ventara used from outside under a real Wayland compositor (headless mutter, or
-headless sway), with the rotor as a real mouse: relative motion of the
+"""Ventara used from outside under a real Wayland compositor (headless mutter,
+sway or KWin), with the rotor as a real mouse: relative motion of the
 compositor's virtual pointer.
 
-Usage: tst_ponta_a_ponta_wayland.py VENTARA [--xwayland | --sway DISPOSITIVOS_WLR]
+Usage: tst_ponta_a_ponta_wayland.py VENTARA [--xwayland | --sway DISPOSITIVOS | --kwin DISPOSITIVOS]
 Run inside a D-Bus session of its own, with LC_ALL=C:
   dbus-run-session -- python3 tst_ponta_a_ponta_wayland.py build/ventara
-Without --xwayland it plays the table of scenarios under mutter, or under sway
-with --sway (the tests' client of wlroots' virtual devices), one after another
+Without --xwayland it plays the table of scenarios under mutter, under sway with
+--sway or under KWin with --kwin (DISPOSITIVOS: the tests' client of the
+compositor's virtual devices, dispositivos_wayland), one after another
 on one program on Qt's Wayland platform, and prints what each showed. With
 --xwayland the program is forced onto X11 (QT_QPA_PLATFORM=xcb) in mutter's
 session, where it cannot sense the rotor: a start must say so instead of measuring.
@@ -23,6 +24,7 @@ import pyatspi
 
 from externo import Falha, Programa, Rotor, centro, entra, espera, mostrando, percorre, pressiona
 from sessao_mutter import LARGURA, DispositivosVirtuais, SessaoMutter, diferencas
+from sessao_kwin import DispositivosKwin, SessaoKwin
 from sessao_sway import DispositivosSway, SessaoSway
 from tst_ponta_a_ponta import (AVALIACAO_S, CONSELHO, FOLGA_S, HORA, KMH, MS, NOS, PARADO, PES,
                                SEM_PULSOS, TETO, VELOCIDADES_TETO, Janela, confere_iguais, passo, sai)
@@ -280,7 +282,7 @@ def pergunta_nao(cena, resposta):
     espera(lambda: mostrando(pergunta), lambda m: not m, FOLGA_S,
            f'the question closed by "No" ({resposta}; the compositor\'s focus on {foco!r})')
     inicio = time.monotonic()
-    if cena.compositor.trava_pelo_foco:
+    if cena.compositor.trava_de_volta_sozinha:
         depois = cena.observa(lambda l: l[KMH] == TETO[KMH], 2 * AVALIACAO_S + FOLGA_S,
                               'the ceiling again after "No"', VELOCIDADES_TETO)
         de_volta = f'after "No": 18+ km/h by itself after {time.monotonic() - inicio:.1f} s'
@@ -345,6 +347,7 @@ class Mutter:
     """The headless GNOME session: locks only with the pointer over the window,
     and tells neither where windows are nor which has the focus."""
     trava_pelo_foco = False
+    trava_de_volta_sozinha = False
     separa_cursor = True  # its screen casts draw the cursor or leave it out
     lugar = None
 
@@ -360,18 +363,33 @@ class Sway:
     """Headless sway: locks on the keyboard focus alone, and tells where its
     windows are and which one has the focus."""
     trava_pelo_foco = True
+    trava_de_volta_sozinha = True
     separa_cursor = False
 
-    def __init__(self, dispositivos_wlr):
-        self.dispositivos_wlr = dispositivos_wlr
+    def __init__(self, cliente):
+        self.cliente = cliente
 
     def abre(self, pilha):
         self.sessao = pilha.enter_context(SessaoSway())
-        self.dispositivos = pilha.enter_context(DispositivosSway(self.sessao, self.dispositivos_wlr))
+        self.dispositivos = pilha.enter_context(DispositivosSway(self.sessao, self.cliente))
         self.lugar = self.sessao.lugar_da_janela
 
     def foco(self):
         return self.sessao.janela_focada()
+
+
+class Kwin(Sway):
+    """Headless KWin: locks only with the pointer over the window, as mutter; tells
+    where its windows are and which one is active, and captures its output with
+    the cursor or without."""
+    trava_pelo_foco = False
+    trava_de_volta_sozinha = True
+    separa_cursor = True
+
+    def abre(self, pilha):
+        self.sessao = pilha.enter_context(SessaoKwin())
+        self.dispositivos = pilha.enter_context(DispositivosKwin(self.sessao, self.cliente))
+        self.lugar = self.sessao.lugar_da_janela
 
 
 def cenarios(ventara, compositor):
@@ -465,15 +483,19 @@ def main():
     uma = argumentos.add_mutually_exclusive_group()
     uma.add_argument('--xwayland', action='store_true',
                      help='force the program onto XWayland and expect a refused start')
-    uma.add_argument('--sway', metavar='DISPOSITIVOS_WLR',
+    uma.add_argument('--sway', metavar='DISPOSITIVOS_WAYLAND',
                      help='play the scenarios under sway, with this client of its virtual devices')
+    uma.add_argument('--kwin', metavar='DISPOSITIVOS_WAYLAND',
+                     help='play the scenarios under KWin, with this client of its fake input')
     opcoes = argumentos.parse_args()
     try:
         if opcoes.xwayland:
             if not joga(CASOS_XWAYLAND, recusa_xwayland, opcoes.ventara):
                 return 1
-        elif not cenarios(opcoes.ventara, Sway(opcoes.sway) if opcoes.sway else Mutter()):
-            return 1
+        else:
+            compositor = Sway(opcoes.sway) if opcoes.sway else Kwin(opcoes.kwin) if opcoes.kwin else Mutter()
+            if not cenarios(opcoes.ventara, compositor):
+                return 1
     except Falha as falha:
         print(f'FAIL after {time.monotonic() - INICIO:.1f} s: {falha}', file=sys.stderr)
         return 1
