@@ -141,6 +141,8 @@ static int prepara_wlr(struct dispositivos* d, const struct globais* g)
     d->absoluto = absoluto_wlr;
     d->botao = botao_wlr;
     d->tecla = tecla_wlr;
+    if (!d->estado)
+        fprintf(stderr, "dispositivos_wayland: no keymap\n");
     return d->estado != NULL;
 }
 

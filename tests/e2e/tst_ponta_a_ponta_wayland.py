@@ -365,13 +365,14 @@ class Sway:
     trava_pelo_foco = True
     trava_de_volta_sozinha = True
     separa_cursor = False
+    Sessao, Dispositivos = SessaoSway, DispositivosSway
 
     def __init__(self, cliente):
         self.cliente = cliente
 
     def abre(self, pilha):
-        self.sessao = pilha.enter_context(SessaoSway())
-        self.dispositivos = pilha.enter_context(DispositivosSway(self.sessao, self.cliente))
+        self.sessao = pilha.enter_context(self.Sessao())
+        self.dispositivos = pilha.enter_context(self.Dispositivos(self.sessao, self.cliente))
         self.lugar = self.sessao.lugar_da_janela
 
     def foco(self):
@@ -385,11 +386,7 @@ class Kwin(Sway):
     trava_pelo_foco = False
     trava_de_volta_sozinha = True
     separa_cursor = True
-
-    def abre(self, pilha):
-        self.sessao = pilha.enter_context(SessaoKwin())
-        self.dispositivos = pilha.enter_context(DispositivosKwin(self.sessao, self.cliente))
-        self.lugar = self.sessao.lugar_da_janela
+    Sessao, Dispositivos = SessaoKwin, DispositivosKwin
 
 
 def cenarios(ventara, compositor):
