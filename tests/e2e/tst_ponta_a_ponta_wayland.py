@@ -23,7 +23,7 @@ import time
 import pyatspi
 
 from externo import Falha, Programa, Rotor, centro, entra, espera, mostrando, percorre, pressiona
-from sessao_mutter import LARGURA, DispositivosVirtuais, SessaoMutter, diferencas
+from sessao_mutter import ALTURA, LARGURA, DispositivosVirtuais, SessaoMutter, diferencas
 from sessao_kwin import DispositivosKwin, SessaoKwin
 from sessao_sway import DispositivosSway, SessaoSway
 from tst_ponta_a_ponta import (AVALIACAO_S, CONSELHO, FOLGA_S, HORA, KMH, MS, NOS, PARADO, PES,
@@ -97,19 +97,27 @@ class Mouse:
         return x + dx, y + dy
 
     def clica(self, acessivel):
+        """Clicks the middle of the accessible; returns where that was on the monitor."""
         ponto = self.ponto(acessivel)
         with self.em_uso:
             self.dispositivos.clica_em(*ponto)
+        return ponto
 
     def aponta(self, acessivel):
         self.dispositivos.move_para(*self.ponto(acessivel))
 
 
-def cobre(quadro, fundo, caixas):
-    """The frame with the boxes painted over by the empty desktop's pixels."""
+def cobre(quadro, fundo, caixas, margem=5):
+    """The frame with the boxes, and a margin around them, painted over by the
+    empty desktop's pixels. A box found by its difference from the desktop can be
+    short of its window by the frame's outer lines, whose colour is close to the
+    desktop's and changes as the window turns inactive (1 to 3 pixels measured):
+    without the margin they widened a question's box over its window, and the
+    click meant for "No" landed on the window."""
     coberto = bytearray(quadro)
     for x0, y0, x1, y1 in caixas:
-        for y in range(y0, y1):
+        x0, x1 = max(0, x0 - margem), min(LARGURA, x1 + margem)
+        for y in range(max(0, y0 - margem), min(ALTURA, y1 + margem)):
             inicio, fim = 3 * (y * LARGURA + x0), 3 * (y * LARGURA + x1)
             coberto[inicio:fim] = fundo[inicio:fim]
     return bytes(coberto)
@@ -276,11 +284,12 @@ def pergunta_nao(cena, resposta):
     if nao is None:
         raise Falha('the exit question has no button "No"')
     if resposta == 'clique':
-        cena.mouse.clica(nao)
+        como = f'a click at {cena.mouse.clica(nao)}'
     else:
+        como = 'Alt+N'
         cena.dispositivos.tecla('alt+n')
     espera(lambda: mostrando(pergunta), lambda m: not m, FOLGA_S,
-           f'the question closed by "No" ({resposta}; the compositor\'s focus on {foco!r})')
+           f'the question closed by "No" ({como}; the compositor\'s focus on {foco!r})')
     inicio = time.monotonic()
     if cena.compositor.trava_de_volta_sozinha:
         depois = cena.observa(lambda l: l[KMH] == TETO[KMH], 2 * AVALIACAO_S + FOLGA_S,
@@ -299,7 +308,7 @@ def pergunta_nao(cena, resposta):
         raise Falha(f'an evaluation behind the question showed {leitura_curta(enquanto)}, expected '
                     f'the sensor notice (within 1 s: {leitura_curta(antes)})')
     return (f'within 1 s: {leitura_curta(antes)}; one evaluation later: {leitura_curta(enquanto)}; '
-            f'focus {foco!r}; closed by "No" ({resposta}); {de_volta}')
+            f'focus {foco!r}; closed by "No" ({como}); {de_volta}')
 
 
 def para(cena):
