@@ -100,9 +100,20 @@ class Compositor:
     """A compositor the tests start for themselves, as a context manager: started
     on the way in, ended on the way out, its log on stderr when a test failed
     inside. The subclass names what its log holds (do_registro), writes the log
-    to self.registro, and gives _inicia() and encerra()."""
+    to self.registro, and gives _inicia() and encerra(); it keeps its runtime
+    folder in self.pasta and its Wayland socket's name or path in self.socket,
+    and names the desktop it stands for (area_de_trabalho)."""
 
     do_registro = 'the compositor'
+    area_de_trabalho = None
+
+    def ambiente(self):
+        """What a Wayland client of this session needs in its environment, and no
+        X display to fall back on."""
+        ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.pasta, WAYLAND_DISPLAY=self.socket,
+                        XDG_SESSION_TYPE='wayland', XDG_CURRENT_DESKTOP=self.area_de_trabalho)
+        ambiente.pop('DISPLAY', None)
+        return ambiente
 
     def __enter__(self):
         try:

@@ -34,6 +34,7 @@ class SessaoKwin(Compositor):
     """kwin_wayland --virtual; its Wayland socket's name in self.socket."""
 
     do_registro = 'kwin_wayland'
+    area_de_trabalho = 'KDE'
 
     def __init__(self):
         self.processos = []
@@ -42,13 +43,6 @@ class SessaoKwin(Compositor):
         self.registro = os.path.join(self.pasta, 'kwin.log')
         self.socket = 'ventara-kwin'
         self.perguntas = 0
-
-    def ambiente(self):
-        """What a client of this session needs in its environment."""
-        ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.pasta, WAYLAND_DISPLAY=self.socket,
-                        XDG_SESSION_TYPE='wayland', XDG_CURRENT_DESKTOP='KDE')
-        ambiente.pop('DISPLAY', None)
-        return ambiente
 
     def _inicia(self):
         # The installed kwin_wayland carries the capability to raise its own limits;

@@ -47,10 +47,11 @@ class SessaoMutter(Compositor):
     com_x11: also XWayland, for X11 clients; its display is in self.display_x."""
 
     do_registro = 'pipewire, wireplumber and mutter'
+    area_de_trabalho = 'GNOME'
 
     def __init__(self, com_x11=True, nome='ventara-teste'):
         self.com_x11 = com_x11
-        self.wayland_display = nome
+        self.socket = nome
         self.processos = []
         self.display_x = None
         self.pasta = tempfile.mkdtemp(prefix='ventara-wayland-')
@@ -58,10 +59,9 @@ class SessaoMutter(Compositor):
         self.registro = os.path.join(self.pasta, 'mutter.log')
 
     def ambiente(self):
-        """What a client of this session needs in its environment."""
-        ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.pasta, WAYLAND_DISPLAY=self.wayland_display,
-                        XDG_SESSION_TYPE='wayland', XDG_CURRENT_DESKTOP='GNOME')
-        ambiente.pop('DISPLAY', None)
+        """What a client of this session needs in its environment, XWayland's
+        display and authority too where it runs."""
+        ambiente = super().ambiente()
         if self.display_x:
             ambiente['DISPLAY'] = self.display_x
             autorizacoes = [f for f in os.listdir(self.pasta) if f.startswith('.mutter-Xwaylandauth')]
@@ -88,14 +88,14 @@ class SessaoMutter(Compositor):
         espera(lambda: self._vivo(pipewire) or os.path.exists(os.path.join(self.pasta, 'pipewire-0')),
                bool, 5.0, 'the pipewire socket')
         self._roda(['wireplumber'])
-        comando = ['mutter', '--headless', '--wayland', '--wayland-display', self.wayland_display,
+        comando = ['mutter', '--headless', '--wayland', '--wayland-display', self.socket,
                    '--virtual-monitor', f'{LARGURA}x{ALTURA}']
         if not self.com_x11:
             comando.append('--no-x11')
         mutter = self._roda(comando, RUNNING_UNDER_GDM='1')
         espera(lambda: self._vivo(mutter) or barramento.name_has_owner(CONSOLE), bool, 15.0,
                'mutter on the D-Bus session')
-        espera(lambda: os.path.exists(os.path.join(self.pasta, self.wayland_display)), bool, 5.0,
+        espera(lambda: os.path.exists(os.path.join(self.pasta, self.socket)), bool, 5.0,
                'the Wayland socket of mutter')
         if self.com_x11:
             achado = espera(lambda: self._vivo(mutter) or re.search(r'public X11 display (:\d+)',

@@ -48,6 +48,7 @@ class SessaoSway(Compositor):
     """sway on a headless output; its Wayland socket in self.socket."""
 
     do_registro = 'sway'
+    area_de_trabalho = 'sway'
 
     def __init__(self):
         self.processos = []
@@ -61,14 +62,6 @@ class SessaoSway(Compositor):
             os.chown(self.pasta_sway, *self.usuario)
         self.registro = os.path.join(self.pasta, 'sway.log')
         self.socket = None
-
-    def ambiente(self):
-        """What a client of this session needs in its environment: the socket's
-        full path, so that it keeps its own runtime folder."""
-        ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.pasta, WAYLAND_DISPLAY=self.socket,
-                        XDG_SESSION_TYPE='wayland', XDG_CURRENT_DESKTOP='sway')
-        ambiente.pop('DISPLAY', None)
-        return ambiente
 
     def _inicia(self):
         configuracao = os.path.join(self.pasta_sway, 'config')
@@ -87,7 +80,8 @@ class SessaoSway(Compositor):
         def pronto():
             if sway.poll() is not None:
                 raise Falha(f'sway ended with status {sway.returncode}; its log:\n{self.le_registro()}')
-            # sway names its socket itself, wayland-0 in a runtime folder of its own.
+            # sway names its socket itself, wayland-0 in a runtime folder of its own;
+            # clients are given its full path and keep the session's runtime folder.
             return next((os.path.join(self.pasta_sway, f) for f in os.listdir(self.pasta_sway)
                          if f.startswith('wayland-') and not f.endswith('.lock')), None)
         self.socket = espera(pronto, bool, 10.0, 'the Wayland socket of sway')
